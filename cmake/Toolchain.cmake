@@ -1,0 +1,44 @@
+# Compiler and linker settings that hold for the whole project.
+
+set(MORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+option(MORVANE_WERROR "Treat warnings as errors" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# A changed shared library does not make its users link again.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# Ids are four-character codes, written as character literals.
+add_compile_options(-Wall -Wextra -Wno-multichar -fno-semantic-interposition)
+if(MORVANE_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(MORVANE_SANITIZE)
+  # Line tables are enough for a sanitizer's report, and much quicker to build.
+  set(CMAKE_CXX_FLAGS_DEBUG -g1)
+  add_compile_options(-fsanitize=${MORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${MORVANE_SANITIZE})
+else()
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Relative paths let several checkouts share one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_package(Threads REQUIRED)
