@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/carbon/Events.h"
+
+namespace carbon {
+
+struct Handler {
+  Target* target;  // Null once removed.
+  EventHandlerUPP function;
+  void* userData;
+  std::vector<EventTypeSpec> types;
+};
+
+// Something that events are sent to: a stack of handlers above a standard behaviour.
+//
+// A table of the living targets owns them, and tells a good reference from a stale one. Any send
+// may dispose any target, so code that goes on after a send holds a `keep()` and asks `isAlive()`.
+class Target : public std::enable_shared_from_this<Target> {
+ public:
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  virtual ~Target();
+
+  // Makes a target that lives until it is retired.
+  template <class T, class... Arguments>
+  static T* create(Arguments&&... arguments) {
+    auto target = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    enrol(target);
+    return target.get();
+  }
+
+  // The living T behind a reference from outside, or null.
+  template <class T>
+  static T* find(const void* reference) {
+    return dynamic_cast<T*>(lookUp(reference));
+  }
+
+  bool isAlive() const { return alive_; }
+  [[nodiscard]] std::shared_ptr<Target> keep() { return shared_from_this(); }
+
+  Handler* install(EventHandlerUPP function, std::span<const EventTypeSpec> types, void* userData);
+  static bool isInstalled(const Handler* handler);
+  void remove(Handler& handler);
+
+  // To this target alone.
+  OSStatus send(Event& event);
+
+  // To this target and, while unhandled, its parents.
+  OSStatus sendUpwards(Event& event);
+
+ protected:
+  Target() = default;
+
+  // Ends the target's life; it is freed when the last `keep()` has gone.
+  void retire();
+
+  virtual Target* parentTarget() const { return nullptr; }
+
+  // What happens to an event that no handler took.
+  virtual OSStatus handleStandardEvent(Event&) { return eventNotHandledErr; }
+
+ private:
+  friend class Delivery;
+
+  static void enrol(std::shared_ptr<Target> target);
+  static Target* lookUp(const void* reference);
+
+  bool alive_ = true;
+  std::vector<std::shared_ptr<Handler>> handlers_;  // Bottom of the stack first.
+};
+
+}  // namespace carbon
