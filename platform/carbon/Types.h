@@ -12,10 +12,7 @@ using OptionBits = uint32_t;
 
 constexpr OSStatus noErr = 0;
 constexpr OSStatus paramErr = -50;
-constexpr OSStatus resNotFound = -192;
-constexpr OSStatus errWindowRegionCodeInvalid = -5605;
 constexpr OSStatus errWindowWrongStateErr = -5615;
-constexpr OSStatus eventInternalErr = -9868;
 constexpr OSStatus eventParameterNotFoundErr = -9870;
 constexpr OSStatus eventNotHandledErr = -9874;
 constexpr OSStatus eventLoopTimedOutErr = -9875;

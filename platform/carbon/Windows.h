@@ -93,7 +93,7 @@ OSStatus CollapseWindow(WindowRef window, bool collapse);
 OSStatus GetWindowAlpha(WindowRef window, float* alpha);
 OSStatus SetWindowAlpha(WindowRef window, float alpha);
 OSStatus SetWindowContentColor(WindowRef window, const RGBColor* color);
-OSStatus SetThemeWindowBackground(WindowRef window, int16_t themeBrush, bool update);
+OSStatus SetThemeWindowBackground(WindowRef window, int16_t themeBrush);
 
 // Makes the text colour that suits the window's background its port's colour.
 OSStatus SetThemeTextColorForWindow(WindowRef window, bool active, int16_t depth, bool isColor);

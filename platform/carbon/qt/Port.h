@@ -22,6 +22,7 @@ struct OpaqueGrafPtr {
 
   carbon::FontSpec textFont;
   std::optional<QColor> textColor;
+  std::optional<QRect> clip;  // Only kept: whoever begins a context applies it.
 };
 
 namespace carbon {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -20,7 +21,10 @@ class QStyleOption;
 namespace carbon {
 
 struct TrackingArea {
-  View* view;
+  TrackingArea(View& owner, HIViewTrackingAreaID areaID);
+  ~TrackingArea();
+
+  View* view;  // Null once disposed.
   HIViewTrackingAreaID id;
   std::optional<QRectF> shape;  // In local coordinates; none follows the view.
 };
@@ -71,6 +75,12 @@ class View : public Target {
   // The part of the window that the view covers, as far as its superviews let it show.
   QRect visibleRectInWindow() const;
 
+  // The deepest visible view at a point in window coordinates, from this one down.
+  View* viewAt(QPointF pointInWindow);
+
+  // See HIViewGetViewForMouseEvent.
+  View* viewForMouseEvent(Event& mouse);
+
   // "Is" takes the superviews into account, "self" does not.
   bool isVisible() const;
   bool isSelfVisible() const { return visible_; }
@@ -104,6 +114,9 @@ class View : public Target {
   // The place of the mouse in local coordinates while it is over this very view.
   const std::optional<QPointF>& hoverPosition() const { return hover_; }
   void setHoverPosition(std::optional<QPointF> position);
+
+  // Offers a turn of the wheel to this view and then to its superviews.
+  bool scroll(EventMouseWheelAxis axis, int32_t delta);
 
   // A control event with this view as its direct object.
   OwnedEvent makeEvent(uint32_t kind);
@@ -184,12 +197,21 @@ class View : public Target {
   std::optional<QColor> customTextColor();
 
  private:
+  // Set while kEventControlDraw is being sent.
+  struct Drawing {
+    QPainter* painter = nullptr;
+    QTransform local;
+  };
+
   Target* parentTarget() const override;
   bool isComposited() const;
+  std::vector<std::shared_ptr<View>> keptChildren();
+  void sendDraw(QPainter& painter, const QRect& area);
   void detach();
   void setWindow(Window* window);
   void shiftDescendants(QPointF offset);
   OSStatus handleStandardControlEvent(Event& event);
+  OSStatus handleDraw();
   OSStatus handleClick(Event& event);
   OSStatus handleSetFocusPart(Event& event);
 
@@ -202,6 +224,8 @@ class View : public Target {
   bool drawingEnabled_ = true;
   bool needsDisplay_ = false;
   bool disposing_ = false;
+  mutable bool showsHover_ = false;  // Found out when the view first asks for a style option.
+  Drawing drawing_;
   int32_t value_ = 0;
   int32_t minimum_ = 0;
   int32_t maximum_ = 0;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/carbon/core/Target.h"
+
+namespace carbon {
+
+// One send of one event: a cursor over the handlers that were there when it began. Handlers and
+// targets that have gone by the time it reaches them are passed over.
+class Delivery {
+ public:
+  enum class Reach { kTargetOnly, kUpwards };
+
+  Delivery(Event& event, Target& target, Reach reach);
+
+  // Runs what is left until somebody takes the event, and answers the last status.
+  OSStatus runRest();
+
+ private:
+  struct Step {
+    std::shared_ptr<Target> target;
+    std::shared_ptr<Handler> handler;  // Null for the target's standard behaviour.
+  };
+
+  void addStepsOf(Target& target);
+  OSStatus run(const Step& step);
+
+  OwnedEvent event_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  OSStatus status_ = eventNotHandledErr;
+};
+
+}  // namespace carbon

@@ -1,0 +1,52 @@
+#include "platform/carbon/windows/Surface.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include "platform/carbon/core/EventQueue.h"
+#include "platform/carbon/windows/Canvas.h"
+#include "platform/carbon/windows/Window.h"
+
+namespace carbon {
+
+void Surface::invalidate(const QRect& area) {
+  dirty_ |= area;
+  EventQueue::instance().wake();
+}
+
+bool Surface::needsDisplay() const {
+  return !dirty_.isEmpty() && !displaying_ && window_.isVisible();
+}
+
+void Surface::display() {
+  if (!needsDisplay()) return;
+  const auto kept = window_.keep();
+  const QScopedValueRollback displaying(displaying_, true);
+  fitPixels();
+  const QPoint offset = window_.contentOffset();
+  const QRect dirty = std::exchange(dirty_, {}) & QRect(offset, portSize());
+  if (pixels_.isNull() || dirty.isEmpty()) return;
+
+  const PortScope current(this);
+  QPainter painter(&pixels_);
+  painter.translate(-offset);
+  painter.fillRect(dirty, window_.background());
+  window_.rootView().draw(painter, dirty);
+  if (window_.canvas()) window_.canvas()->update(dirty.translated(-offset));
+}
+
+void Surface::fitPixels() {
+  const qreal ratio = window_.canvas()->devicePixelRatio();
+  if (pixels_.size() == portSize() * ratio) return;
+  pixels_ = QImage(portSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+  pixels_.setDevicePixelRatio(ratio);
+  dirty_ = QRect(window_.contentOffset(), portSize());
+}
+
+QSize Surface::portSize() const { return window_.content().size(); }
+
+void Surface::portPixelsChanged() {
+  if (!displaying_ && window_.canvas()) window_.canvas()->update();
+}
+
+}  // namespace carbon
