@@ -25,6 +25,7 @@ class EventQueue : private QObject {
 
   void post(OwnedEvent event);
   size_t size() const { return events_.size(); }
+  const std::deque<OwnedEvent>& waiting() const { return events_; }
 
   // Makes the loop in charge take another turn.
   void wake();

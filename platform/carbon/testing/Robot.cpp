@@ -69,6 +69,11 @@ void sendKey(QWindow* window, QEvent::Type type, std::string_view name) {
   qt_handleKeyEvent(window, type, key.key(), key.keyboardModifiers(), text);
 }
 
+bool isInput(const OwnedEvent& event) {
+  return event->eventClass() == kEventClassMouse || event->eventClass() == kEventClassKeyboard ||
+         event->eventClass() == kEventClassTextInput;
+}
+
 QImage grab(WindowRef window) {
   Desktop::instance().display();
   return canvasOf(window).grab().toImage();
@@ -171,8 +176,7 @@ std::string helpTagAt(WindowRef window, HIPoint point) {
 void whenIdle(std::function<void()> action) {
   EventQueue& queue = EventQueue::instance();
   QTimer::singleShot(std::chrono::milliseconds(1), [&queue, action = std::move(action)] {
-    const bool busy = queue.size() > 0 && gButtons == Qt::NoButton;
-    busy ? whenIdle(action) : action();
+    std::ranges::any_of(queue.waiting(), isInput) ? whenIdle(action) : action();
   });
 }
 

@@ -55,8 +55,9 @@ void close(WindowRef window);
 // Rests the mouse there and answers the help tag that appears.
 std::string helpTagAt(WindowRef window, HIPoint point);
 
-// Runs `action` from the next loop that has nothing else to do, be it ours or that of a menu or a
-// standard box: the way to go on with a test while something modal is open.
+// Runs `action` from a loop, be it ours or that of a menu or a standard box, once all input has
+// left the queue: the way to go on with a test while something modal is open or the mouse is
+// tracked.
 void whenIdle(std::function<void()> action);
 
 // The colour as 0xRRGGBB, once everything that needs display is drawn.

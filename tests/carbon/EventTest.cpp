@@ -1,0 +1,121 @@
+#include "Scene.h"
+#include "platform/carbon/Objects.h"
+
+namespace {
+
+using Events = Scene;
+constexpr EventTypeSpec kPing{'test', 1};
+
+OSStatus ping(EventTargetRef target, OptionBits options = 0) {
+  const OwnedEvent event = CreateEvent(kPing.eventClass, kPing.eventKind);
+  return SendEventToEventTargetWithOptions(event.get(), target, options);
+}
+
+TEST_F(Events, GoDownTheStackAndThenUpTheTree) {
+  HIViewRef pane = addPane(content, {});
+  watch(window, kPing, "window");
+  watch(content, kPing, "content");
+  watch(pane, kPing, "older");
+  watch(pane, kPing, "newer");
+
+  EXPECT_EQ(ping(targetOf(pane)), eventNotHandledErr);
+  EXPECT_EQ(takeLog(), (Log{"newer", "older", "content", "window"}));
+  ping(targetOf(pane), kEventTargetDontPropagate);
+  EXPECT_EQ(takeLog(), (Log{"newer", "older"}));
+}
+
+TEST_F(Events, TheRestOfTheChainRunsOnce) {
+  on(window, kPing, [&](auto, auto) {
+    log.push_back("rest");
+    return 7;
+  });
+  on(content, kPing, [](EventHandlerCallRef next, EventRef event) {
+    EXPECT_EQ(CallNextEventHandler(next, event), 7);
+    EXPECT_EQ(CallNextEventHandler(next, event), 7);
+    return eventNotHandledErr;
+  });
+  ping(targetOf(content));
+  EXPECT_EQ(log, Log{"rest"});
+}
+
+TEST_F(Events, HandlersAndTargetsMayDieInTheMiddleOfASend) {
+  HIViewRef outer = addPane(content, {});
+  HIViewRef inner = addPane(outer, {});
+  watch(outer, kPing, "outer");
+  EventHandlerRef removed = watch(content, kPing, "removed");
+  watch(window, kPing, "window");
+  on(inner, kPing, [&](auto, auto) {
+    RemoveEventHandler(removed);
+    DisposeControl(outer);
+    return eventNotHandledErr;
+  });
+
+  ping(targetOf(inner));
+  EXPECT_EQ(log, Log{"window"});
+  EXPECT_EQ(HIViewSetVisible(inner, true), paramErr);
+  EXPECT_EQ(RemoveEventHandler(removed), paramErr);
+  EXPECT_FALSE(HIViewIsValid(window));
+  EXPECT_FALSE(IsValidWindowPtr(content));
+}
+
+TEST_F(Events, ParametersGoByNameAndTypeAndChangeTheirForm) {
+  const OwnedEvent event = CreateEvent('test', 1);
+  SetEventParameter(event.get(), kEventParamDirectObject, typeControlRef, content);
+  SetEventParameter(event.get(), kEventParamDirectObject, typeUInt32, 1u);
+  SetEventParameter(event.get(), kEventParamMouseLocation, typeHIPoint, HIPoint{3.9f, 1e9f});
+
+  EXPECT_EQ(parameter<ControlRef>(event.get(), kEventParamDirectObject, typeControlRef), content);
+  EXPECT_EQ(parameter<QDPoint>(event.get(), kEventParamMouseLocation, typeQDPoint),
+            (QDPoint{.v = INT16_MAX, .h = 3}));
+  size_t size = 0;
+  EXPECT_EQ(GetEventParameter(event.get(), kEventParamDirectObject, typeUInt32, 0, &size, nullptr),
+            noErr);
+  EXPECT_EQ(size, 4u);
+  EXPECT_EQ(GetEventParameter(event.get(), kEventParamDirectObject, typeChar, 0, &size, nullptr),
+            eventParameterNotFoundErr);
+}
+
+TEST_F(Events, PostedOnesReachTheirWindowLaterOrNever) {
+  constexpr EventTypeSpec kLater{kEventClassWindow, 50000};
+  WindowRef doomed = makeWindow();
+  for (WindowRef each : {window, doomed, window}) {
+    watch(each, kLater, each == window ? "kept" : "doomed");
+    const OwnedEvent event = CreateEvent(kLater.eventClass, kLater.eventKind);
+    SetEventParameter(event.get(), kEventParamDirectObject, typeWindowRef, each);
+    PostEventToQueue(event.get());
+  }
+  DisposeWindow(doomed);
+  EXPECT_EQ(log, Log{});
+  robot::settle();
+  EXPECT_EQ(log, Log(4, "kept"));  // Two events, two handlers.
+}
+
+TEST_F(Events, ASubclassSeesTheWholeLifeOfItsViews) {
+  static std::vector<uint32_t> kinds;
+  static int instance;
+  const EventTypeSpec types[] = {{kEventClassHIObject, kEventHIObjectInitialize},
+                                 {kEventClassHIObject, kEventHIObjectDestruct},
+                                 {kEventClassControl, kEventControlInitialize},
+                                 {kEventClassControl, kEventControlDispose}};
+  const auto handler = [](EventHandlerCallRef, EventRef event, void* data) {
+    kinds.push_back(GetEventKind(event));
+    if (kinds.size() == 1)
+      return SetEventParameter<void*>(event, kEventParamHIObjectInstance, typeVoidPtr, &instance);
+    EXPECT_EQ(data, &instance);
+    return eventNotHandledErr;
+  };
+  HIObjectClassRef viewClass = nullptr;
+  ASSERT_EQ(HIObjectRegisterSubclass("test.view", handler, types, nullptr, &viewClass), noErr);
+  HIViewRef view = nullptr;
+  ASSERT_EQ(HIObjectCreate("test.view", nullptr, &view), noErr);
+  HIViewAddSubview(content, view);
+  DisposeWindow(window);
+
+  EXPECT_THAT(kinds, testing::ElementsAre(kEventHIObjectConstruct, kEventHIObjectInitialize,
+                                          kEventControlInitialize, kEventControlDispose,
+                                          kEventHIObjectDestruct));
+  HIObjectUnregisterClass(viewClass);
+  EXPECT_EQ(HIObjectCreate("test.view", nullptr, &view), paramErr);
+}
+
+}  // namespace
