@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/core/window/WindowElementBase.h"
+
+namespace Wexel {
+
+// The given flags of windows, for the widget that makes the native window.
+namespace WindowFlag {
+inline constexpr uint32_t kBorderless = 0x10;
+inline constexpr uint32_t kCloseButtonGiven = 0x20;
+inline constexpr uint32_t kCloseOnKeyGiven = 0x40;
+inline constexpr uint32_t kIndependent = 0x80;
+inline constexpr uint32_t kMaximizeButtonGiven = 0x100;
+inline constexpr uint32_t kMinimizeButtonGiven = 0x200;
+inline constexpr uint32_t kResizeable = 0x400;
+}  // namespace WindowFlag
+
+// A dialog, a palette or a plain window. It has its widgets from its creation. A dialog loses them
+// after each modal run, and gets new ones when it is shown again.
+class WindowElement : public WindowElementBase {
+ public:
+  // Registers the class "Window" with its type words "dialog", "palette" and "window".
+  static void registerClass(WidgetCreator creator);
+
+  // A window without a type or a widget: `initialize` it, or give it both.
+  WindowElement() : WindowElement(kClassName) {}
+
+  Code clone(Ref<LiveObject>& result, bool copy) override;
+  Code initialize(const Array& args, Error* errors) override;
+  void applyCreationProperties() override;
+  Code show(Error* errors) override;
+
+  // The script methods "show" and "hide". A dialog's `display` runs modally, and answers its
+  // result; otherwise that is 0.
+  int32_t display();
+  void hide();
+
+  // Destroys the native window and all in it. The next show makes them again.
+  void releaseWidget();
+
+  // Called by the widget when the native window becomes active or inactive.
+  void activate(bool active);
+
+  using WindowElementBase::getAs;
+  void* getAs(int32_t tag) override;
+
+ protected:
+  explicit WindowElement(const String& className, const String& typeWord = {},
+                         WidgetCreator creator = nullptr);
+  ~WindowElement() override;
+
+ private:
+  struct SharedComponents;
+
+  void addComponents();
+  Code ensureWidgets(Error* errors);
+  void limitToScreen();
+  int32_t runDialog();
+
+  std::shared_ptr<SharedComponents> sharedComponents_;
+  bool widgetsCreated_ = false;
+  bool showing_ = false;  // laid out and placed, with its present widgets
+  bool running_ = false;  // a dialog inside `display`
+};
+
+}  // namespace Wexel
