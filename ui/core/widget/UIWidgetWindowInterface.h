@@ -13,13 +13,17 @@ class UIWidgetWindowInterface : public ForwardingInterface<UIWidgetWindowInterfa
   virtual UIWidget* getCancelButton() { return requireInterfacePeer().getCancelButton(); }
   virtual void setCancelButton(UIWidget* button) { requireInterfacePeer().setCancelButton(button); }
   virtual UIWidget* getDefaultButton() { return requireInterfacePeer().getDefaultButton(); }
-  virtual void setDefaultButton(UIWidget* button) { requireInterfacePeer().setDefaultButton(button); }
+  virtual void setDefaultButton(UIWidget* button) {
+    requireInterfacePeer().setDefaultButton(button);
+  }
 
   // On the screen, with title bar and borders.
   virtual Rect getFrameBounds() { return requireInterfacePeer().getFrameBounds(); }
   virtual void setFrameBounds(const Rect& bounds) { requireInterfacePeer().setFrameBounds(bounds); }
   virtual Position getFrameLocation() { return requireInterfacePeer().getFrameLocation(); }
-  virtual void setFrameLocation(Position location) { requireInterfacePeer().setFrameLocation(location); }
+  virtual void setFrameLocation(Position location) {
+    requireInterfacePeer().setFrameLocation(location);
+  }
 
   virtual bool isMaximized() { return requireInterfacePeer().isMaximized(); }
   virtual void setMaximized(bool maximized) { requireInterfacePeer().setMaximized(maximized); }
