@@ -8,6 +8,10 @@
 
 // Virtual key codes that have a meaning beyond the character they type.
 enum : uint32_t {
+  kVK_ANSI_A = 0,
+  kVK_ANSI_X = 7,
+  kVK_ANSI_C = 8,
+  kVK_ANSI_V = 9,
   kVK_Return = 36,
   kVK_Tab = 48,
   kVK_Space = 49,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -72,5 +73,20 @@ class Target : public std::enable_shared_from_this<Target> {
   bool alive_ = true;
   std::vector<std::shared_ptr<Handler>> handlers_;  // Bottom of the stack first.
 };
+
+// The body of a call on a reference from outside: runs `use` on the living T, which stays in memory
+// meanwhile, and answers its status, if it has one. Answers paramErr for any other reference.
+template <class T, class Use>
+OSStatus withTarget(const void* reference, Use use) {
+  T* target = Target::find<T>(reference);
+  if (!target) return paramErr;
+  const auto kept = target->keep();
+  if constexpr (std::is_void_v<std::invoke_result_t<Use, T&>>) {
+    std::invoke(use, *target);
+    return noErr;
+  } else {
+    return std::invoke(use, *target);
+  }
+}
 
 }  // namespace carbon

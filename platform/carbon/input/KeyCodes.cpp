@@ -88,6 +88,16 @@ uint32_t virtualKeyCode(const QKeyEvent& key) {
   return std::min<size_t>({kPlainKeys.find(character), kShiftedKeys.find(character), kVK_Unknown});
 }
 
+Qt::Key keyOfVirtualCode(uint32_t code) {
+  const auto* named = std::ranges::find(kNamedKeys, code, &NamedKey::code);
+  if (named != std::end(kNamedKeys)) return named->key;
+
+  const bool onKeypad = code >= kFirstKeypadCode;
+  const std::string_view keys = onKeypad ? kKeypadKeys : kPlainKeys;
+  const size_t at = onKeypad ? code - kFirstKeypadCode : code;
+  return at < keys.size() && keys[at] ? Qt::Key(keys[at]) : Qt::Key_unknown;
+}
+
 QString typedText(const QKeyEvent& key) {
   if (const NamedKey* named = findNamedKey(key)) return QChar(named->character);
   if (key.modifiers() & Qt::ControlModifier && isPrintableAscii(key.key()))

@@ -15,6 +15,7 @@ constexpr QColor kText(0x1a, 0x1a, 0x1a);
 constexpr QColor kDisabledText(0x96, 0x96, 0x96);
 constexpr QColor kOutline(0xab, 0xab, 0xab);
 constexpr QColor kDisabledOutline(0xc8, 0xc8, 0xc8);
+constexpr QColor kIdleScrollBar(0xf8, 0xf8, 0xf8);
 constexpr QColor kAccent(0x30, 0x8c, 0xc6);
 // Selected rows and text keep their text colour, so these are light.
 constexpr QColor kSelection(0xb8, 0xd9, 0xf5);

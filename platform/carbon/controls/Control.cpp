@@ -1,0 +1,29 @@
+#include "platform/carbon/controls/Control.h"
+
+#include <QPainter>
+
+#include "platform/carbon/qt/FontSpec.h"
+
+namespace carbon {
+
+QFont Control::font() const { return toQFont(fontStyle()); }
+
+void Control::initTextOption(QStyleOption& option, QPainter& painter) {
+  initStyleOption(option);
+  painter.setFont(font());
+  option.fontMetrics = painter.fontMetrics();
+  if (const auto color = customTextColor()) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      option.palette.setColor(role, *color);
+    }
+  }
+  painter.setPen(option.palette.color(QPalette::WindowText));
+}
+
+QString Control::styleTitle() const { return QString(title()).replace(u'&', u"&&"_qs); }
+
+void Control::placeSubview(View& subview, const QRect& local) {
+  subview.setFrame(QRectF(local).translated(bounds().topLeft()));
+}
+
+}  // namespace carbon
