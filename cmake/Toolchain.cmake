@@ -26,7 +26,10 @@ if(MORVANE_SANITIZE)
   add_compile_options(-fsanitize=${MORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${MORVANE_SANITIZE})
-else()
+endif()
+
+# Clang leaves a sanitizer's run time for the program to link.
+if(NOT MORVANE_SANITIZE OR CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
 endif()
 

@@ -1,5 +1,7 @@
 #include "platform/ktcore/Encoder.h"
 
+#include <bit>
+
 namespace KtCore {
 namespace {
 
@@ -22,6 +24,14 @@ void appendUtf16(std::u16string& units, char32_t character) {
   units += static_cast<char16_t>(kFirstLowSurrogate + (character & 0x3FF));
 }
 
+char32_t readUtf16(const String& text, int32_t& at) {
+  const char32_t unit = text[at++];
+  if (isHighSurrogate(unit) && isLowSurrogate(text[at])) {
+    return kFirstPaired + ((unit & 0x3FF) << 10) + (text[at++] & 0x3FF);
+  }
+  return isSurrogate(unit) ? kReplacement : unit;
+}
+
 class Utf8Encoder final : public Encoder {
  public:
   std::string_view getName() const override { return "UTF-8"; }
@@ -38,13 +48,7 @@ class Utf8Encoder final : public Encoder {
   std::string encode(const String& text) const override {
     std::string bytes;
     bytes.reserve(text.length());
-    for (int32_t at = 0; at < text.length(); ++at) {
-      char32_t character = text[at];
-      if (isHighSurrogate(character) && isLowSurrogate(text[at + 1])) {
-        character = kFirstPaired + ((character & 0x3FF) << 10) + (text[++at] & 0x3FF);
-      }
-      write(bytes, isSurrogate(character) ? kReplacement : character);
-    }
+    for (int32_t at = 0; at < text.length();) write(bytes, readUtf16(text, at));
     return bytes;
   }
 
@@ -86,31 +90,77 @@ class Utf8Encoder final : public Encoder {
   }
 };
 
-class BinaryEncoder final : public Encoder {
+// Writes each 16-bit unit, or with four bytes each character, as one number.
+class FixedWidthEncoder final : public Encoder {
  public:
-  std::string_view getName() const override { return "BINARY"; }
+  constexpr FixedWidthEncoder(std::string_view name, size_t width, std::endian order)
+      : name_(name), width_(width), order_(order) {}
+
+  std::string_view getName() const override { return name_; }
 
   String decode(std::string_view bytes) const override {
     std::u16string units;
-    units.reserve(bytes.size());
-    for (unsigned char byte : bytes) units += byte;
+    units.reserve(bytes.size() / width_);
+    for (size_t at = 0; at < bytes.size(); at += width_) {
+      appendUtf16(units, read(bytes, at).value_or(kReplacement));
+    }
     return units;
   }
 
-  std::string encode(const String& text) const override { return {text.begin(), text.end()}; }
+  std::string encode(const String& text) const override {
+    std::string bytes;
+    bytes.reserve(text.length() * width_);
+    for (int32_t at = 0; at < text.length();) {
+      const char32_t value = width_ == sizeof(char32_t) ? readUtf16(text, at) : text[at++];
+      for (size_t byte = 0; byte < width_; ++byte) bytes += static_cast<char>(value >> shift(byte));
+    }
+    return bytes;
+  }
 
-  std::optional<size_t> findMalformed(std::string_view) const override { return std::nullopt; }
+  std::optional<size_t> findMalformed(std::string_view bytes) const override {
+    for (size_t at = 0; at < bytes.size(); at += width_) {
+      if (!read(bytes, at)) return at;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  size_t shift(size_t byte) const {
+    return 8 * (order_ == std::endian::little ? byte : width_ - 1 - byte);
+  }
+
+  std::optional<char32_t> read(std::string_view bytes, size_t at) const {
+    if (bytes.size() - at < width_) return std::nullopt;
+    char32_t value = 0;
+    for (size_t byte = 0; byte < width_; ++byte) {
+      value |= char32_t{static_cast<unsigned char>(bytes[at + byte])} << shift(byte);
+    }
+    return value <= kLastCharacter ? std::optional(value) : std::nullopt;
+  }
+
+  std::string_view name_;
+  size_t width_;
+  std::endian order_;
 };
 
 constexpr Utf8Encoder kUtf8;
-constexpr BinaryEncoder kBinary;
-constexpr const Encoder* kEncoders[] = {&kUtf8, &kBinary};
+constexpr FixedWidthEncoder kBinary("BINARY", 1, std::endian::little);
+constexpr FixedWidthEncoder kLatin1("ISO-8859-1", 1, std::endian::little);
+constexpr FixedWidthEncoder kWideEncoders[] = {
+    {"UCS-2LE", 2, std::endian::little},
+    {"UCS-2BE", 2, std::endian::big},
+    {"UCS-4LE", 4, std::endian::little},
+    {"UCS-4BE", 4, std::endian::big},
+};
 
 }  // namespace
 
 const Encoder* Encoder::get(const String& name) {
-  for (const Encoder* encoder : kEncoders) {
+  for (const Encoder* encoder : {&getUtf8(), &getBinary(), &getSystem()}) {
     if (name.ucmp(encoder->getName()) == 0) return encoder;
+  }
+  for (const Encoder& encoder : kWideEncoders) {
+    if (name.ucmp(encoder.getName()) == 0) return &encoder;
   }
   return nullptr;
 }
@@ -118,5 +168,7 @@ const Encoder* Encoder::get(const String& name) {
 const Encoder& Encoder::getUtf8() { return kUtf8; }
 
 const Encoder& Encoder::getBinary() { return kBinary; }
+
+const Encoder& Encoder::getSystem() { return kLatin1; }
 
 }  // namespace KtCore

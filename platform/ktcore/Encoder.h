@@ -11,7 +11,7 @@ namespace KtCore {
 // Converts between text and bytes. The encoders live as long as the process.
 class Encoder {
  public:
-  // By name, ignoring case; null for an unknown one.
+  // By name, ignoring case: those below, or "UCS-2LE", "UCS-2BE", "UCS-4LE", "UCS-4BE". Else null.
   static const Encoder* get(const String& name);
 
   // "UTF-8". What is malformed, a lone surrogate included, becomes U+FFFD.
@@ -19,6 +19,9 @@ class Encoder {
 
   // "BINARY": one unit per byte, NUL included. A unit above 255 is written as its low byte.
   static const Encoder& getBinary();
+
+  // "ISO-8859-1", for older files that are not UTF-8. It can read any bytes.
+  static const Encoder& getSystem();
 
   virtual std::string_view getName() const = 0;
   virtual String decode(std::string_view bytes) const = 0;

@@ -24,7 +24,6 @@ struct Definitions {
       {kExpected, "Expected"},
       {kCannotExecute, "Cannot execute"},
       {kMalformedText, "Text is not valid in its encoding"},
-      {kTruncatedText, "Text ends inside a character"},
       {kOutOfRange, "Value out of range"},
       {kInvalidObject, "The object is no longer valid"},
       {kReadOnly, "Read-only property"},

@@ -22,7 +22,6 @@ inline constexpr Code kNotAFunction = 24;
 inline constexpr Code kExpected = 25;  // its argument says what was expected
 inline constexpr Code kCannotExecute = 32;
 inline constexpr Code kMalformedText = 37;
-inline constexpr Code kTruncatedText = 38;
 inline constexpr Code kOutOfRange = 41;
 inline constexpr Code kInvalidObject = 45;
 inline constexpr Code kReadOnly = 46;

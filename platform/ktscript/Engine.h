@@ -7,7 +7,6 @@
 
 namespace KtScript {
 
-class Debugger;
 class FileDisp;
 class Runtime;
 
@@ -60,6 +59,8 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
 
   // Runs `text` as a program; its value is that of its last statement. `fileName` appears in
   // errors. Without `thisObject`, `this` is the global object.
+  //
+  // Lines of the form `#include "FILE"` before the first statement run those files first.
   bool evaluate(const KtCore::String& text, KtCore::Variant* result = nullptr,
                 const KtCore::String& fileName = {}, KtCore::LiveObject* thisObject = nullptr);
 
@@ -115,6 +116,8 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
 
   template <class Operation>
   bool run(Operation&& operation);
+  bool finish(KtCore::Error outcome);
+  bool evaluateIncludes(const std::vector<KtCore::String>& names, const KtCore::String& includer);
 
   std::unique_ptr<Runtime> runtime_;
   std::shared_ptr<FileDisp> files_;
@@ -122,6 +125,7 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   KtCore::String includePath_;
   KtCore::Error error_;
   int32_t debugLevel_ = 0;
+  int includeDepth_ = 0;
 };
 
 }  // namespace KtScript

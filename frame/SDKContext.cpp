@@ -1,0 +1,61 @@
+#include "frame/SDKContext.h"
+
+#include <utility>
+
+#include "frame/Morvane.h"
+#include "platform/ktcore/InitTerm.h"
+#include "platform/ktscript/FileDisp.h"
+#include "platform/ktscript/InitTerm.h"
+
+namespace MVScripting {
+namespace {
+
+constexpr const char* kOwnEngineName = "MVEngine";
+
+// A plain pointer: the process's exit runs no shut-down.
+SDKContext* context = nullptr;
+
+}  // namespace
+
+SDKContext::ScriptLibraries::ScriptLibraries() {
+  KtCore::InitTerm::init();
+  KtScript::InitTerm::init();
+}
+
+SDKContext::ScriptLibraries::~ScriptLibraries() {
+  KtScript::InitTerm::exit();
+  KtCore::Heap::setCacheSize(0);
+  KtCore::InitTerm::exit();
+}
+
+SDKContext* SDKContext::get() { return context; }
+
+SDKContext& SDKContext::getOrCreate(const StartOptions& options) {
+  if (!context) context = new SDKContext(options);
+  return *context;
+}
+
+void SDKContext::destroy() { delete std::exchange(context, nullptr); }
+
+SDKContext::SDKContext(const StartOptions& options)
+    : options_(options), fileDispatcher_(std::make_shared<KtScript::FileDisp>()) {
+  registerFactories();
+}
+
+SDKContext::~SDKContext() = default;
+
+void SDKContext::registerFactories() { Morvane::registerFactory(); }
+
+void SDKContext::addHolder(EngineHolder& holder) { holders_.push_back(&holder); }
+
+void SDKContext::removeHolder(EngineHolder& holder) { std::erase(holders_, &holder); }
+
+KtCore::Ref<KtScript::Engine> SDKContext::createOwnEngine() {
+  KtCore::Ref engine = KtScript::Engine::createEngine();
+  if (!engine) return nullptr;
+  engine->setName(kOwnEngineName);
+  engine->setFileDispatcher(fileDispatcher_);
+  return engine;
+}
+
+}  // namespace MVScripting

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frame/StartOptions.h"
+#include "platform/ktscript/Engine.h"
+
+namespace MVScripting {
+
+class EngineHolder;
+
+// What all of a process's engine holders share. The first holder creates it; it ends with Shutdown.
+class SDKContext {
+ public:
+  // Null before the first holder and after the end.
+  static SDKContext* get();
+
+  // Throws when the context cannot be created, and then leaves nothing behind.
+  static SDKContext& getOrCreate(const StartOptions& options);
+
+  // No holder may be left.
+  static void destroy();
+
+  // The shared services run from the first holder's arrival to the last one's departure.
+  void addHolder(EngineHolder& holder);
+  void removeHolder(EngineHolder& holder);
+
+  // An engine of the library's own, connected to the shared services. Null when none can be made.
+  KtCore::Ref<KtScript::Engine> createOwnEngine();
+
+ private:
+  // Keeps KtCore and KtScript started.
+  struct ScriptLibraries {
+    ScriptLibraries();
+    ~ScriptLibraries();
+  };
+
+  explicit SDKContext(const StartOptions& options);
+  ~SDKContext();
+
+  void registerFactories();
+
+  const StartOptions options_;
+  ScriptLibraries libraries_;
+  std::shared_ptr<KtScript::FileDisp> fileDispatcher_;
+  std::vector<EngineHolder*> holders_;  // oldest first
+};
+
+}  // namespace MVScripting

@@ -1,0 +1,24 @@
+#include "host/CommandLine.h"
+
+const char CommandLine::kUsage[] = R"(Usage: morvane-run FILE.js [ARG...]
+       morvane-run -e TEXT [ARG...]
+       morvane-run --help | --version
+
+Runs a script with the Morvane SDK. The script finds the arguments in the array `args`.
+
+Exit status: 0 when the script ends normally, 1 after an uncaught error, 2 for bad usage or an
+unreadable file.
+)";
+
+std::optional<CommandLine> CommandLine::parse(std::span<char*> words) {
+  if (words.empty()) return std::nullopt;
+  const std::string_view first = words[0];
+  if (first == "--help") return CommandLine{Action::kShowHelp};
+  if (first == "--version") return CommandLine{Action::kShowVersion};
+
+  if (first == "-e" && words.size() > 1) {
+    return CommandLine{Action::kRunText, words[1], {words.begin() + 2, words.end()}};
+  }
+  if (first.starts_with('-')) return std::nullopt;
+  return CommandLine{Action::kRunFile, first, {words.begin() + 1, words.end()}};
+}

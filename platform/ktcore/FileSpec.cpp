@@ -1,0 +1,90 @@
+#include "platform/ktcore/FileSpec.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace KtCore {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFileScheme = "file://";
+
+fs::file_status statusOf(const FileSpec& file) {
+  std::error_code ignored;
+  return fs::status(file.getNativePath(), ignored);
+}
+
+fs::path withoutTrailingSlash(const fs::path& path) {
+  return path.has_filename() ? path : path.parent_path();
+}
+
+}  // namespace
+
+std::string FileSpec::getNativePath() const {
+  std::string path = path_.utf8();
+  if (path.find('\0') != std::string::npos) return {};
+  if (path.starts_with(kFileScheme)) path.erase(0, kFileScheme.size());
+
+  const char* home = std::getenv("HOME");
+  if (home && (path == "~" || path.starts_with("~/"))) path.replace(0, 1, home);
+  return path;
+}
+
+String FileSpec::getFullPath() const {
+  std::error_code ignored;
+  return fs::absolute(getNativePath(), ignored).native();
+}
+
+String FileSpec::getResolvedPath() const {
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(getFullPath().utf8(), error);
+  return error ? getFullPath() : resolved.native();
+}
+
+String FileSpec::getName() const {
+  return withoutTrailingSlash(getNativePath()).filename().native();
+}
+
+String FileSpec::getExtension() const {
+  return String(withoutTrailingSlash(getNativePath()).extension().native()).substr(1);
+}
+
+FileSpec FileSpec::getParent() const {
+  const fs::path parent = withoutTrailingSlash(getNativePath()).parent_path();
+  return FileSpec(parent.empty() ? "." : parent.native());
+}
+
+FileSpec FileSpec::applyPath(const String& path) const {
+  const fs::path other = FileSpec(path).getNativePath();
+  if (other.empty()) return path.empty() ? *this : FileSpec();
+  return FileSpec((getNativePath() / other).native());
+}
+
+Code FileSpec::resolveInPlace() {
+  if (exists()) {
+    path_ = getResolvedPath();
+    return kOk;
+  }
+  std::error_code ignored;
+  return fs::is_symlink(getNativePath(), ignored) ? kFileNotFound : kOk;
+}
+
+bool FileSpec::exists() const { return fs::exists(statusOf(*this)); }
+
+bool FileSpec::isFile() const { return fs::is_regular_file(statusOf(*this)); }
+
+bool FileSpec::isFolder() const { return fs::is_directory(statusOf(*this)); }
+
+bool FileSpec::isReadOnly() const {
+  // The mode counts even for a user whom it does not stop.
+  constexpr fs::perms kAnyWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const fs::file_status status = statusOf(*this);
+  return fs::exists(status) && ((status.permissions() & kAnyWrite) == fs::perms::none ||
+                                access(getNativePath().c_str(), W_OK) != 0);
+}
+
+}  // namespace KtCore

@@ -1,0 +1,31 @@
+#include "platform/ktscript/duktape/NativeStack.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace KtScript {
+namespace {
+
+// Room for whatever a member does after the last check, such as opening a window.
+constexpr size_t kReserve = 1024 * 1024;
+
+uintptr_t findLowestUsableAddress() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  void* lowest = nullptr;
+  size_t size = 0;
+  pthread_attr_getstack(&attributes, &lowest, &size);
+  pthread_attr_destroy(&attributes);
+  return reinterpret_cast<uintptr_t>(lowest) + std::min(kReserve, size / 4);
+}
+
+}  // namespace
+
+bool isNativeStackExhausted() {
+  thread_local const uintptr_t limit = findLowestUsableAddress();
+  return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < limit;
+}
+
+}  // namespace KtScript

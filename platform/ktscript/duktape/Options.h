@@ -1,0 +1,13 @@
+// Our Duktape options. Its configuration header includes this after its defaults.
+#pragma once
+
+#define DUK_USE_CPP_EXCEPTIONS
+#define DUK_USE_FASTINT
+#define DUK_USE_NONSTD_FUNC_SOURCE_PROPERTY
+#define DUK_USE_DEBUGGER_SUPPORT  // keeps the variable maps; its wire protocol is not used
+#define DUK_USE_INTERRUPT_COUNTER
+
+#define DUK_USE_EXEC_TIMEOUT_CHECK(hooks) ktInterrupt(hooks)
+#define DUK_USE_NATIVE_STACK_CHECK() ktIsStackExhausted()
+
+#undef DUK_USE_NONSTD_STRING_FROMCHARCODE_32BIT

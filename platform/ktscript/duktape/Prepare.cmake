@@ -1,0 +1,45 @@
+# Copies Duktape's source from Debian's duktape-dev into the build tree and inserts the calls of
+# our hooks, which Internals.cpp defines. The system's shared library would not do: it unwinds with
+# longjmp and cannot be interrupted.
+
+find_path(DUKTAPE_SOURCE_DIR duktape.c PATHS /usr/share/duktape REQUIRED)
+
+# Surrounds the one occurrence of `anchor` in the variable `text`.
+function(duktape_insert before anchor after)
+  string(FIND "${text}" "${anchor}" first)
+  string(FIND "${text}" "${anchor}" last REVERSE)
+  if(first EQUAL -1 OR NOT first EQUAL last)
+    message(FATAL_ERROR "Duktape 2.7 is needed, but the source in ${DUKTAPE_SOURCE_DIR} "
+                        "does not hold exactly one\n  ${anchor}")
+  endif()
+  string(REPLACE "${anchor}" "${before}${anchor}${after}" text "${text}")
+  set(text "${text}" PARENT_SCOPE)
+endfunction()
+
+# Leaves an unchanged file alone, so that configuring again does not rebuild it.
+function(duktape_write path)
+  file(WRITE ${path}.new "${text}")
+  file(COPY_FILE ${path}.new ${path} ONLY_IF_DIFFERENT)
+  file(REMOVE ${path}.new)
+endfunction()
+
+function(morvane_prepare_duktape folder)
+  file(READ ${DUKTAPE_SOURCE_DIR}/duktape.h text)
+  duktape_write(${folder}/duktape.h)
+
+  file(READ ${DUKTAPE_SOURCE_DIR}/duk_config.h text)
+  duktape_insert("" "/* __OVERRIDE_DEFINES__ */" "\n#include \"platform/ktscript/duktape/Options.h\"")
+  duktape_write(${folder}/duk_config.h)
+
+  file(READ ${DUKTAPE_SOURCE_DIR}/duktape.c text)
+  duktape_insert("#define duk_js_equals ktEquals // " "#define duk_js_equals(thr, tv_x, tv_y)" "")
+  duktape_insert("" "DUK_INTERNAL void duk_free_hobject(duk_heap *heap, duk_hobject *h) {"
+                 " ktObjectFreed(heap, h);")
+  duktape_insert("duk_size_t kt_start = comp_ctx->prev_token.start_offset; "
+                 "duk__parse_func_like_raw(comp_ctx, flags);" " ktKeepSource(comp_ctx, kt_start);")
+  duktape_insert("" "(void) duk__parse_func_like_raw(comp_ctx, 0 /*flags*/);"
+                 " ktKeepSource(comp_ctx, 0);")
+  duktape_insert("" "DUK_INTERNAL duk_ret_t duk_bi_function_prototype_to_string(duk_hthread *thr) {"
+                 " if (ktPushSource(thr)) return 1;")
+  duktape_write(${folder}/duktape.c)
+endfunction()

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "platform/ktcore/LiveObject.h"
+#include "platform/ktscript/duktape/Internals.h"
+
+namespace KtScript {
+
+class Engine;
+class GlobalObject;
+class Pins;
+class Wrappers;
+
+// One engine's Duktape heap, and the conversion of values to and from it.
+//
+// A script error is a C++ exception of Duktape's own, which must neither be swallowed by nor pass
+// through foreign code. So C++ enters the heap only through `protect`, and code that runs inside
+// calls out only through KtCore::catchErrors.
+class Runtime final : private Duktape::Hooks {
+ public:
+  // Throws std::bad_alloc.
+  explicit Runtime(Engine& engine);
+  ~Runtime();
+
+  static Runtime& of(duk_context* context) {
+    return static_cast<Runtime&>(Duktape::getHooks(context));
+  }
+
+  Engine& engine() const { return engine_; }
+  duk_context* context() const { return context_; }
+  Wrappers& wrappers() const { return *wrappers_; }
+  GlobalObject& global() const { return *global_; }
+
+  bool hasEnded() const { return context_ == nullptr; }
+  bool isOwnThread() const { return thread_ == std::this_thread::get_id(); }
+
+  // Runs `body(context)` with the engine current, and drops what it leaves on the stack.
+  // Answers the code of whatever it threw, which also goes to `errors`.
+  template <class Body>
+  KtCore::Code protect(KtCore::Error* errors, Body body) {
+    return protect(
+        errors, [](duk_context* context, void* data) { (*static_cast<Body*>(data))(context); },
+        &body);
+  }
+
+  // These run inside `protect` or a native function, and may throw.
+  void push(const KtCore::Variant& value);
+  void pushArguments(const KtCore::Array& args);
+  KtCore::Variant toVariant(duk_idx_t index);
+  KtCore::Array toArguments(duk_idx_t count);  // from the bottom of the stack
+
+  // Keeps the object on top of the stack alive as long as the heap, and answers its address.
+  void* keepForever();
+
+  // See Engine.
+  void stop(KtCore::Code code);
+  void collectGarbage();
+  void shutdown();
+
+ private:
+  using Callback = void (*)(duk_context*, void*);
+
+  bool shouldStop() override;
+  std::optional<bool> compareLoosely() override;
+  void proxyFreed(void* target) override;
+
+  KtCore::Code protect(KtCore::Error* errors, Callback callback, void* data);
+  KtCore::ErrorInfo callSafely(Callback callback, void* data);
+  void setUpHeap();
+  void pushArray(const KtCore::Array& array);
+  void pushPoint(const KtCore::Point& point);
+  void end();
+
+  Engine& engine_;
+  const std::thread::id thread_ = std::this_thread::get_id();
+  std::unique_ptr<Wrappers> wrappers_;
+  std::unique_ptr<Pins> pins_;
+  KtCore::Ref<GlobalObject> global_;
+  duk_context* context_ = nullptr;
+  void* scriptGlobal_ = nullptr;
+
+  int depth_ = 0;  // of `protect`
+  KtCore::Code stopCode_ = KtCore::kOk;
+  bool endWhenIdle_ = false;
+  bool isEnding_ = false;
+};
+
+}  // namespace KtScript

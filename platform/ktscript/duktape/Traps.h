@@ -1,0 +1,32 @@
+#pragma once
+
+#include <duktape.h>
+
+#include <optional>
+
+#include "platform/ktcore/LiveObject.h"
+
+namespace KtScript {
+class Runtime;
+}
+
+// What happens when a script touches a live object.
+namespace KtScript::Traps {
+
+// The handler that all proxies of live objects share.
+void pushHandler(duk_context* context);
+
+// The body of every method function.
+duk_ret_t callMethod(duk_context* context);
+
+// Pushes the value of `object.name`.
+void pushMember(Runtime& runtime, KtCore::LiveObject& object, const KtCore::String& name);
+
+// Assigns the value at `index` to `object.name`.
+void assignMember(Runtime& runtime, KtCore::LiveObject& object, const KtCore::String& name,
+                  duk_idx_t index);
+
+// See Duktape::Hooks.
+std::optional<bool> compareLoosely(Runtime& runtime);
+
+}  // namespace KtScript::Traps

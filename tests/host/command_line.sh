@@ -1,0 +1,14 @@
+source "$MORVANE_SOURCE/tests/harness/expect.sh"
+
+expect 0 'Usage: morvane-run *' morvane-run --help
+expect 0 'morvane-run 3.*' morvane-run --version
+expect 2 'Usage: *' morvane-run
+expect 2 'Usage: *' morvane-run -e
+expect 2 'Usage: *' morvane-run --nonsense
+expect 2 '*File not found: absent.js*' morvane-run absent.js
+expect 2 '*error 52*' morvane-run .
+
+echo 'print(args.length, " ", args.join("|"), " ", args[0].length)' >args.js
+expect 0 '3 😀é|two words|-e 3' morvane-run args.js 😀é 'two words' -e
+expect 0 '1null' morvane-run -e 'print(1, null)'
+expect 0 'Script Prompt: Name? \[x\] Ada' morvane-run -e 'print(prompt("Name?", "x"))' <<<Ada
