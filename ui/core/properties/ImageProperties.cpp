@@ -1,0 +1,33 @@
+#include "ui/core/properties/ImageProperties.h"
+
+#include "ui/core/WexelBase.h"
+#include "ui/core/widget/UIWidget.h"
+#include "ui/events/UIImage.h"
+
+namespace Wexel {
+namespace {
+
+Variant asImage(const Variant& value) {
+  if (value.as<UIImage>()) return value;
+  Error errors;
+  Variant image;
+  throwIfFailed(WexelBase::require().callMethod("newImage", {value}, image, &errors), errors);
+  return image;
+}
+
+const MemberTable& members() {
+  static const MemberTable table = {
+      {.info = readWrite("image", PropertyID::kImage, "string"),
+       .convert = asImage,
+       .push = [](UIWidget& widget,
+                  const Variant& image) { widget.setImage(image.as<UIImage>()); }},
+      {.info = readWrite("icon", PropertyID::kImage, "")},
+  };
+  return table;
+}
+
+}  // namespace
+
+ImageProperties::ImageProperties() : UIElementProperties(members()) {}
+
+}  // namespace Wexel
