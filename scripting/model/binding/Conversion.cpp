@@ -1,0 +1,75 @@
+#include "scripting/model/binding/Conversion.h"
+
+#include "platform/ktcore/Encoder.h"
+#include "platform/ktscript/Engine.h"
+
+namespace MVScripting {
+
+using namespace orvex::q;
+using KtCore::Encoder;
+
+Bytes::Bytes(const void* first, int32_t size) {
+  if (first && size > 0) data.assign(static_cast<const char*>(first), size);
+}
+
+Variant makePlainObject(const KtCore::PropertyList& properties) {
+  KtScript::Engine* engine = KtScript::Engine::getCurrent();
+  return engine ? engine->createObject(properties) : Variant();
+}
+
+Mismatch testClass(const Variant& value, int32_t classID) {
+  if (!value.isLiveObject()) return Mismatch::kType;
+  return ProductObject::findHandle(value, classID) ? Mismatch::kNone : Mismatch::kContent;
+}
+
+QString Conversion<QString>::read(const Argument& argument) {
+  return QString(argument.value().getString().chars());
+}
+
+Variant Conversion<QString>::wrap(const QString& text) {
+  return Conversion<const char16_t*>::wrap(text.GetUniString());
+}
+
+Bytes Conversion<Bytes>::read(const Argument& argument) {
+  return Bytes(argument.value().getString().encode(Encoder::getBinary()));
+}
+
+Variant Conversion<Bytes>::wrap(const Bytes& bytes) {
+  return KtCore::String::decode(bytes.data, Encoder::getBinary());
+}
+
+Mismatch Conversion<ByteCount>::test(const Argument& argument) {
+  if (!argument.value().isNumber()) return Mismatch::kType;
+  const int32_t count = argument.value().getInteger();
+  if (count < 0) return Mismatch::kNegativeSize;
+  const Variant& bytes = argument.all[argument.index - 1];
+  return count > bytes.getString().length() ? Mismatch::kContent : Mismatch::kNone;
+}
+
+Mismatch Conversion<std::vector<int32_t>>::test(const Argument& argument) {
+  return argument.value().getArray() ? Mismatch::kNone : Mismatch::kContent;
+}
+
+std::vector<int32_t> Conversion<std::vector<int32_t>>::read(const Argument& argument) {
+  std::vector<int32_t> numbers;
+  for (const Variant& element : argument.value().getArray().value_or(Array())) {
+    numbers.push_back(element.getInteger());
+  }
+  return numbers;
+}
+
+QFlags Conversion<QFlags>::read(const Argument& argument) {
+  QFlags flags;
+  for (const int32_t flag : Conversion<std::vector<int32_t>>::read(argument)) flags.AddFlag(flag);
+  return flags;
+}
+
+Variant Conversion<QStringList>::wrap(const QStringList& texts) {
+  Array array;
+  for (int32_t i = 0, size = texts.Size(); i < size; ++i) {
+    array.push(Conversion<QString>::wrap(texts.GetAt(i)));
+  }
+  return array;
+}
+
+}  // namespace MVScripting
