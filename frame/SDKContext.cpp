@@ -6,6 +6,7 @@
 #include "platform/ktcore/InitTerm.h"
 #include "platform/ktscript/FileDisp.h"
 #include "platform/ktscript/InitTerm.h"
+#include "scripting/objects/ProductClasses.h"
 
 namespace MVScripting {
 namespace {
@@ -44,7 +45,10 @@ SDKContext::SDKContext(const StartOptions& options)
 
 SDKContext::~SDKContext() = default;
 
-void SDKContext::registerFactories() { Morvane::registerFactory(); }
+void SDKContext::registerFactories() {
+  registerProductClasses(orvex::q::QSession(), StartUp::kHost);
+  Morvane::registerFactory();
+}
 
 void SDKContext::addHolder(EngineHolder& holder) { holders_.push_back(&holder); }
 

@@ -18,10 +18,14 @@ const PropertyTable gAuthenticationProperties = {
     {
         isValidProperty(),
         property(1, "user", &QAuthentication::GetUser).writtenBy(setter(&QAuthentication::SetUser)),
-        property(2, "password", &QAuthentication::GetPassword).writtenBy(setter(&QAuthentication::SetPassword)),
-        property(3, "persist", &QAuthentication::GetPersist).writtenBy(setter(&QAuthentication::SetPersist)),
-        property(4, "location", &QAuthentication::GetLocation).writtenBy(setter(&QAuthentication::SetLocation)),
-        property(5, "realm", &QAuthentication::GetRealm).writtenBy(setter(&QAuthentication::SetRealm)),
+        property(2, "password", &QAuthentication::GetPassword)
+            .writtenBy(setter(&QAuthentication::SetPassword)),
+        property(3, "persist", &QAuthentication::GetPersist)
+            .writtenBy(setter(&QAuthentication::SetPersist)),
+        property(4, "location", &QAuthentication::GetLocation)
+            .writtenBy(setter(&QAuthentication::SetLocation)),
+        property(5, "realm", &QAuthentication::GetRealm)
+            .writtenBy(setter(&QAuthentication::SetRealm)),
         property(6, "retries", retriesOf).writtenBy(setter(&QAuthentication::SetRetries)),
         method(7, "getCanceled", &QAuthentication::GetCanceled),
         method(8, "setCanceled", &QAuthentication::SetCanceled).withoutResult(),

@@ -6,7 +6,8 @@ namespace MVScripting {
 
 extern const PropertyTable gBaseProperties;
 template <>
-inline constexpr ScriptClass kScriptClass<orvex::q::QBase> = {"MVBase", kBaseClassID, &gBaseProperties};
+inline constexpr ScriptClass kScriptClass<orvex::q::QBase> = {"MVBase", kBaseClassID,
+                                                              &gBaseProperties};
 
 // A product object of no particular class, such as the one that a status is about. It has no
 // members: scripts hand it back to the status, or to a class's `getInterface`.

@@ -7,12 +7,11 @@ namespace MVScripting {
 
 using namespace orvex::q;
 
-const PropertyTable gCustomDataProperties = {
-    {.constructor = "MVCustomData"},
-    {
-        isValidProperty(),
-        property(1, "dataID", &QCustomData::GetDataID),
-        equalityOperator(),
-    }};
+const PropertyTable gCustomDataProperties = {{.constructor = "MVCustomData"},
+                                             {
+                                                 isValidProperty(),
+                                                 property(1, "dataID", &QCustomData::GetDataID),
+                                                 equalityOperator(),
+                                             }};
 
 }  // namespace MVScripting

@@ -11,7 +11,8 @@ namespace {
 
 void fromPath(QFileSpec& spec, const QString& path) { spec = QFileSpec(path); }
 
-bool resolveCreatorAndFileType(const QFileSpec& spec, const AnyText& name, const Variant& creator, const Variant& fileType) {
+bool resolveCreatorAndFileType(const QFileSpec& spec, const AnyText& name, const Variant& creator,
+                               const Variant& fileType) {
   int32_t creatorCode = creator.getInteger();
   int32_t typeCode = fileType.getInteger();
   return spec.ResolveCreatorAndFileType(name.text, creatorCode, typeCode);
@@ -29,7 +30,10 @@ const PropertyTable gFileSpecProperties = {
         property(3, "nameString", &QFileSpec::GetNameString),
         property(4, "isDirectory", &QFileSpec::IsDirectory),
         property(5, "isEmpty", &QFileSpec::IsEmpty),
-        method(6, "resolveCreatorAndFileType", resolveCreatorAndFileType, {"name", "creator", "fileType"}).recording(kRecordCount).ifEmpty(WhenEmpty::kIgnore),
+        method(6, "resolveCreatorAndFileType", resolveCreatorAndFileType,
+               {"name", "creator", "fileType"})
+            .recording(kRecordCount)
+            .ifEmpty(WhenEmpty::kIgnore),
     }};
 
 }  // namespace MVScripting

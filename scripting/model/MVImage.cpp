@@ -9,7 +9,8 @@ using namespace orvex::q;
 
 namespace {
 
-void fromData(QImage& image, int32_t height, int32_t width, const QString& mimeType, const Bytes& bytes, ByteCount length) {
+void fromData(QImage& image, int32_t height, int32_t width, const QString& mimeType,
+              const Bytes& bytes, ByteCount length) {
   image = QImage({.width = width, .height = height}, mimeType, bytes.data.data(), length.value);
 }
 

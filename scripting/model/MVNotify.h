@@ -7,7 +7,8 @@ namespace MVScripting {
 
 extern const PropertyTable gNotifyProperties;
 template <>
-inline constexpr ScriptClass kScriptClass<orvex::q::QNotify> = {"MVNotify", 'qNot', &gNotifyProperties};
+inline constexpr ScriptClass kScriptClass<orvex::q::QNotify> = {"MVNotify", 'qNot',
+                                                                &gNotifyProperties};
 
 // A notification of the core, as a script's callback receives it.
 class MVNotify final : public MVLiveObject<orvex::q::QNotify> {

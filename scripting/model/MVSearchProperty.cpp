@@ -9,7 +9,8 @@ using namespace orvex::q;
 
 namespace {
 
-void fromParts(QSearchProperty& condition, const QString& property, const QString& comparison, const QString& value) {
+void fromParts(QSearchProperty& condition, const QString& property, const QString& comparison,
+               const QString& value) {
   condition = QSearchProperty(property, comparison, value);
 }
 

@@ -22,11 +22,14 @@ void fromText(QURL& url, const KtCore::String& location) {
   url = QURL(librarySession(), location.utf8().c_str());
 }
 
-void fromParts(QURL& url, const AnyText& protocol, const AnyText& host, const AnyText& port, const AnyText& fullPath, const AnyText& query, const AnyText& fragment) {
-  url = QURL(librarySession(), protocol.text, host.text, port.text, fullPath.text, query.text, fragment.text);
+void fromParts(QURL& url, const AnyText& protocol, const AnyText& host, const AnyText& port,
+               const AnyText& fullPath, const AnyText& query, const AnyText& fragment) {
+  url = QURL(librarySession(), protocol.text, host.text, port.text, fullPath.text, query.text,
+             fragment.text);
 }
 
-std::optional<QString> pathOf(const QURL& url, decltype(&QURL::GetFilePath) getPath, bool withPrefix) {
+std::optional<QString> pathOf(const QURL& url, decltype(&QURL::GetFilePath) getPath,
+                              bool withPrefix) {
   QString path;
   if (!(url.*getPath)(path, withPrefix)) return std::nullopt;
   return path;
@@ -68,10 +71,13 @@ const PropertyTable gURLProperties = {
         property(20, "isFile", &QURL::IsFile),
         property(21, "isRemote", &QURL::IsRemote, false),
         property(22, "isRemoteResolveLocal", &QURL::IsRemote, true),
-        method(23, "querySplitURL", &QURL::QuerySplitURL, {}, {"protocol", "hostName", "host", "port", "fullPath", "query", "fragment"}),
+        method(23, "querySplitURL", &QURL::QuerySplitURL, {},
+               {"protocol", "hostName", "host", "port", "fullPath", "query", "fragment"}),
         method(24, "absoluteToRelativeURL", &QURL::GetRelativeURLPath, {"targetURL", "escaped"}),
-        method(25, "relativeToAbsoluteURL", &QURL::GetRelativeURL, {"relativeURLPath"}, {"targetURL"}),
-        method(25, "relativeToAbsoluteURL", &QURL::GetRelativeLinkURL, {"sourceURL", "sourceLinkURL"}, {"targetLinkURL"}),
+        method(25, "relativeToAbsoluteURL", &QURL::GetRelativeURL, {"relativeURLPath"},
+               {"targetURL"}),
+        method(25, "relativeToAbsoluteURL", &QURL::GetRelativeLinkURL,
+               {"sourceURL", "sourceLinkURL"}, {"targetLinkURL"}),
         method(26, "exploreCanonicalPathURLs", &QURL::ExploreCanonicalPathURLs, {}, {"crumbList"}),
         equalityOperator(),
     }};

@@ -48,7 +48,8 @@ const PropertyTable gAssetProperties = {
         property(20, "isCameraRaw", &QAsset::IsCameraRaw),
         property(21, "hasXMP", &QAsset::HasXMP),
         method(22, "getXMP", getXMP<QAsset>, {}, {"data", "size"}),
-        method(23, "getMetadataView", &QAsset::GetMetadataView, {"view"}, {"metadataViewList"}).recording(kRecordNothing),
+        method(23, "getMetadataView", &QAsset::GetMetadataView, {"view"}, {"metadataViewList"})
+            .recording(kRecordNothing),
         equalityOperator(),
     }};
 

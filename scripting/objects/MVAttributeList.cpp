@@ -9,11 +9,13 @@ using namespace orvex::q;
 
 namespace {
 
-bool setBuffer(QAttributeList& list, const QString& ns, const QString& name, const Bytes& bytes, ByteCount length) {
+bool setBuffer(QAttributeList& list, const QString& ns, const QString& name, const Bytes& bytes,
+               ByteCount length) {
   return list.SetBuffer(ns, name, bytes.data.data(), length.value);
 }
 
-bool getBuffer(const QAttributeList& list, const QString& ns, const QString& name, Bytes& bytes, int32_t& length) {
+bool getBuffer(const QAttributeList& list, const QString& ns, const QString& name, Bytes& bytes,
+               int32_t& length) {
   const void* first = nullptr;
   const bool found = list.GetBuffer(ns, name, first, length);
   bytes = Bytes(first, length);
@@ -39,13 +41,16 @@ const PropertyTable gAttributeListProperties = {
         method(11, "getStringValue", &QAttributeList::GetStringValue, {"ns", "name"}, {"value"}),
         method(12, "getInt32Value", &QAttributeList::GetInt32Value, {"ns", "name"}, {"value"}),
         method(13, "getBoolValue", &QAttributeList::GetBoolValue, {"ns", "name"}, {"value"}),
-        method(14, "getDateTimeValue", &QAttributeList::GetDateTimeValue, {"ns", "name"}, {"value"}),
+        method(14, "getDateTimeValue", &QAttributeList::GetDateTimeValue, {"ns", "name"},
+               {"value"}),
         method(15, "getBuffer", getBuffer, {"ns", "name"}, {"value", "length"}),
         method(16, "deleteAttribute", &QAttributeList::DeleteAttribute, {"ns", "name"}),
         method(17, "deleteAll", &QAttributeList::DeleteAll).withoutResult(),
-        method(18, "getAttributeInfo", &QAttributeList::GetAttributeInfo, {"index"}, {"nameSpace", "name", "attributeType"}),
+        method(18, "getAttributeInfo", &QAttributeList::GetAttributeInfo, {"index"},
+               {"nameSpace", "name", "attributeType"}),
         method(19, "getNode", &QAttributeList::GetNode, {"ns", "name"}, {"node"}),
-        method(20, "getNodeContainer", &QAttributeList::GetNodeContainer, {"ns", "name"}, {"container"}),
+        method(20, "getNodeContainer", &QAttributeList::GetNodeContainer, {"ns", "name"},
+               {"container"}),
     }};
 
 }  // namespace MVScripting

@@ -16,7 +16,8 @@ const PropertyTable gFileProperties = {
     {.constructor = "MVFile"},
     {
         isValidProperty(),
-        property(1, "mimeTypeServer", &QFile::GetMimeType, Aspect::kServer).writtenBy(setter(&QFile::SetMimeType)),
+        property(1, "mimeTypeServer", &QFile::GetMimeType, Aspect::kServer)
+            .writtenBy(setter(&QFile::SetMimeType)),
         property(2, "sizeLocal", &QFile::GetSize64, Aspect::kLocal),
         property(3, "sizeServer", &QFile::GetSize64, Aspect::kServer),
         property(4, "eTagLocal", &QFile::GetETag, Aspect::kLocal),
@@ -34,7 +35,8 @@ const PropertyTable gFileProperties = {
         property(16, "preferredAlternate", &QFile::GetPreferredAlternate).orNull(),
         property(17, "collectVersionSearchResult", &QFile::CollectVersionSearchResult),
         method(19, "openInExternalApp", &QFile::OpenInExternalApp).withoutResult(),
-        method(20, "isEditing", &QFile::IsEditing, {"wantOpen", "wantDirty", "excludeSelf"}, {"productList", "appNameList"}),
+        method(20, "isEditing", &QFile::IsEditing, {"wantOpen", "wantDirty", "excludeSelf"},
+               {"productList", "appNameList"}),
         method(21, "isLinked", &QFile::IsLinked, {"excludeSelf"}, {"productIDList", "appNameList"}),
         method(18, "getXMP", getXMP<QFile>, {}, {"data", "size"}),
         equalityOperator(),

@@ -17,9 +17,11 @@ QProject projectOfNode(ProductObject& node, const Array&) {
 }
 
 const Binding::Guard kDestructive = hostCallGuard(HostCall::Operation::kDestructive, projectOfNode);
-const Binding::Guard kConstructive = hostCallGuard(HostCall::Operation::kConstructive, projectOfNode);
+const Binding::Guard kConstructive =
+    hostCallGuard(HostCall::Operation::kConstructive, projectOfNode);
 
-QStatus resolveContainerAlias(const QNode& node, const QFlags& flags, bool& isContainer, QNode& target) {
+QStatus resolveContainerAlias(const QNode& node, const QFlags& flags, bool& isContainer,
+                              QNode& target) {
   return node.ResolveContainerAlias(target, isContainer, flags);
 }
 
@@ -67,31 +69,42 @@ const PropertyTable gNodeProperties = {
         property(16, "server", &QNode::GetServer).orNull(),
         property(17, "preflightTargetNode", &QNode::PreflightTargetNode).orNull(),
         method(18, "resolveAlias", &QNode::ResolveAlias, {"flags"}, {"target"}).orNull(),
-        method(19, "resolveContainerAlias", resolveContainerAlias, {"flags"}, {"isContainer", "target"}).orNull(),
+        method(19, "resolveContainerAlias", resolveContainerAlias, {"flags"},
+               {"isContainer", "target"})
+            .orNull(),
 
         // What a browser shows.
         method(20, "getPropertyString", propertyString, {"property"}, {"string"}),
         method(20, "getPropertyString", propertyStringBelow, {"parent", "property"}, {"string"}),
         method(21, "getPropertyDate", &QNode::GetPropertyDate, {"property"}, {"date"}),
         method(22, "getPropertyIcon", &QNode::GetPropertyIcon, {"property"}, {"icon"}),
-        method(23, "getPropertyIconData", &QNode::GetPropertyIconData, {"property", "desiredWidth"}, {"iconData"}),
+        method(23, "getPropertyIconData", &QNode::GetPropertyIconData, {"property", "desiredWidth"},
+               {"iconData"}),
         method(24, "exploreCustomData", exploreCustomData, {"customTypeList", "customTypeCount"}),
         method(25, "hasCustomData", &QNode::HasCustomData, {"customType"}),
         method(26, "getCustomData", customData, {"customType"}),
         method(27, "hasRefreshedCache", &QNode::HasRefreshedCache, {"tagType"}, {"hasRefreshed"}),
-        method(28, "comparePropertyValue", &QNode::ComparePropertyValue, {"property", "node", "flags"}),
+        method(28, "comparePropertyValue", &QNode::ComparePropertyValue,
+               {"property", "node", "flags"}),
         method(29, "exploreNodes", &QNode::ExploreNodes, {"flags"}, {"nodeList"}),
         method(30, "exploreCanonicalPathURLs", &QNode::ExploreCanonicalPathURLs, {}, {"crumbList"}),
         method(31, "exploreBrowsedPathURLs", &QNode::ExploreBrowsedPathURLs, {}, {"crumbList"}),
 
         // Changes.
-        method(32, "supportsOperation", &QNode::SupportsOperation, {"nodeOperation", "parent"}, {"command"}),
-        method(33, "multiSupportsOperation", &QNode::MultiSupportsOperation, {"nodeOperation", "parent", "selection"}, {"command"}),
-        method(34, "preflightTargetConflicts", &QNode::PreflightTargetConflicts, {"sourceList", "flags"}, {"conflictList", "resultList"}),
+        method(32, "supportsOperation", &QNode::SupportsOperation, {"nodeOperation", "parent"},
+               {"command"}),
+        method(33, "multiSupportsOperation", &QNode::MultiSupportsOperation,
+               {"nodeOperation", "parent", "selection"}, {"command"}),
+        method(34, "preflightTargetConflicts", &QNode::PreflightTargetConflicts,
+               {"sourceList", "flags"}, {"conflictList", "resultList"}),
         method(35, "canDrop", &QNode::CanDrop, {"selection", "flags"}),
-        method(36, "rename", &QNode::Rename, {"name", "flags"}, {"resultNode"}).guardedBy(kConstructive).naming(0),
-        method(37, "move", &QNode::Move, {"sourceList", "flags"}, {"resultList"}).guardedBy(kDestructive),
-        method(38, "copy", &QNode::Copy, {"sourceList", "flags"}, {"resultList"}).guardedBy(kConstructive),
+        method(36, "rename", &QNode::Rename, {"name", "flags"}, {"resultNode"})
+            .guardedBy(kConstructive)
+            .naming(0),
+        method(37, "move", &QNode::Move, {"sourceList", "flags"}, {"resultList"})
+            .guardedBy(kDestructive),
+        method(38, "copy", &QNode::Copy, {"sourceList", "flags"}, {"resultList"})
+            .guardedBy(kConstructive),
     }};
 
 }  // namespace MVScripting

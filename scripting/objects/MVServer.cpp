@@ -15,7 +15,8 @@ QProject firstArgument(ProductObject& server, const Array& args) {
 }
 
 const Binding::Guard kDestructive = hostCallGuard(HostCall::Operation::kDestructive, firstArgument);
-const Binding::Guard kConstructive = hostCallGuard(HostCall::Operation::kConstructive, firstArgument);
+const Binding::Guard kConstructive =
+    hostCallGuard(HostCall::Operation::kConstructive, firstArgument);
 
 }  // namespace
 
@@ -33,7 +34,8 @@ const PropertyTable gServerProperties = {
         property(8, "adminURL", &QServer::GetAdminURL),
         property(9, "guid", &QServer::GetGUID),
         property(10, "providerName", &QServer::GetProviderName),
-        property(11, "localNickname", &QServer::GetLocalNickname).writtenBy(setter(&QServer::SetLocalNickname), WhenEmpty::kIgnore),
+        property(11, "localNickname", &QServer::GetLocalNickname)
+            .writtenBy(setter(&QServer::SetLocalNickname), WhenEmpty::kIgnore),
         property(12, "isLocal", &QServer::IsLocal),
         property(13, "isVisited", &QServer::IsVisited),
         property(14, "online", &QServer::GetOnline),
@@ -43,10 +45,18 @@ const PropertyTable gServerProperties = {
         method(18, "verifyConnection", &QServer::VerifyConnection, {"flags"}),
         method(19, "findProjectForName", &QServer::FindProjectForName, {"projectName"}).orNull(),
         method(20, "findProjectForID", &QServer::FindProjectForID, {"projectID"}).orNull(),
-        method(21, "createProject", &QServer::CreateProject, {"name", "infotext", "flags"}, {"newProject"}).naming(0),
-        method(22, "renameProject", &QServer::RenameProject, {"project", "newProjectName", "flags"}).guardedBy(kConstructive, 1).naming(1),
-        method(23, "copyProject", &QServer::CopyProject, {"project", "copyProjectName", "flags"}, {"newProject"}).guardedBy(kConstructive, 2).naming(1),
-        method(24, "deleteProject", &QServer::DeleteProject, {"project", "flags"}).guardedBy(kDestructive, 1),
+        method(21, "createProject", &QServer::CreateProject, {"name", "infotext", "flags"},
+               {"newProject"})
+            .naming(0),
+        method(22, "renameProject", &QServer::RenameProject, {"project", "newProjectName", "flags"})
+            .guardedBy(kConstructive, 1)
+            .naming(1),
+        method(23, "copyProject", &QServer::CopyProject, {"project", "copyProjectName", "flags"},
+               {"newProject"})
+            .guardedBy(kConstructive, 2)
+            .naming(1),
+        method(24, "deleteProject", &QServer::DeleteProject, {"project", "flags"})
+            .guardedBy(kDestructive, 1),
         method(25, "shareProject", &QServer::ShareProject, {"project", "flags"}),
         method(26, "unShareProject", &QServer::UnShareProject, {"project", "flags"}),
         method(27, "removeCredentials", &QServer::RemoveCredentials, {"flags"}),

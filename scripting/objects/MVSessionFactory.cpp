@@ -16,7 +16,8 @@ using KtCore::ScriptObject;
 
 constexpr unsigned kRecordAll = kRecordCount | kRecordType | kRecordEmpty;
 
-void pushCallbackWithData(MVSessionFactory& session, ScriptObject* callback, ScriptObject* userData) {
+void pushCallbackWithData(MVSessionFactory& session, ScriptObject* callback,
+                          ScriptObject* userData) {
   session.pushNotifyCallback(callback, userData, orvex::NotifyType::kNone);
 }
 
@@ -49,17 +50,21 @@ bool keepListsIf(bool answer, QStringList& codes, QStringList& names) {
   return false;
 }
 
-bool isEditing(const QSession& session, const QString& path, bool wantOpen, bool wantDirty, bool excludeSelf, QStringList& codes, QStringList& names) {
-  return keepListsIf(session.IsEditing(path, codes, names, wantOpen, wantDirty, excludeSelf), codes, names);
+bool isEditing(const QSession& session, const QString& path, bool wantOpen, bool wantDirty,
+               bool excludeSelf, QStringList& codes, QStringList& names) {
+  return keepListsIf(session.IsEditing(path, codes, names, wantOpen, wantDirty, excludeSelf), codes,
+                     names);
 }
 
-bool isLinked(const QSession& session, const QString& path, bool excludeSelf, QStringList& codes, QStringList& names) {
+bool isLinked(const QSession& session, const QString& path, bool excludeSelf, QStringList& codes,
+              QStringList& names) {
   return keepListsIf(session.IsLinked(path, codes, names, excludeSelf), codes, names);
 }
 
 }  // namespace
 
-void MVSessionFactory::pushNotifyCallback(ScriptObject* callback, ScriptObject* userData, int32_t type) {
+void MVSessionFactory::pushNotifyCallback(ScriptObject* callback, ScriptObject* userData,
+                                          int32_t type) {
   callbacks_.push_back(std::make_unique<NotifyCallback>(handle(), callback, userData, type));
 }
 
@@ -86,7 +91,8 @@ const PropertyTable gSessionFactoryProperties = {
         property(2, "workflowProgramPath", &QSession::GetWorkflowProgramPath),
         property(3, "workflowDataPath", &QSession::GetWorkflowDataPath),
         property(4, "settingsTimeStamp", &QSession::GetSettingsTimestamp),
-        property(5, "preferenceState", &QSession::GetPreferenceState).declaredAs("MVPrefernceState"),
+        property(5, "preferenceState", &QSession::GetPreferenceState)
+            .declaredAs("MVPrefernceState"),
         property(6, "productID", &QSession::GetProductID),
         property(7, "dictionaryPath", &QSession::GetDictionaryPath),
         property(8, "locale", &QSession::GetLocale),
@@ -94,27 +100,57 @@ const PropertyTable gSessionFactoryProperties = {
 
         // Servers.
         method(10, "exploreServers", &QSession::ExploreServers, {"flags"}, {"serverList"}),
-        method(11, "findServer", &QSession::FindServer, {"serverURL", "providerName"}).orNull().recording(kRecordAll),
-        method(12, "connectServer", &QSession::ConnectServer, {"serverURL", "providerName", "flags"}, {"server"}).recording(kRecordAll),
-        method(13, "declareServer", &QSession::DeclareServer, {"serverURL", "providerName"}).orNull().recording(kRecordAll),
+        method(11, "findServer", &QSession::FindServer, {"serverURL", "providerName"})
+            .orNull()
+            .recording(kRecordAll),
+        method(12, "connectServer", &QSession::ConnectServer,
+               {"serverURL", "providerName", "flags"}, {"server"})
+            .recording(kRecordAll),
+        method(13, "declareServer", &QSession::DeclareServer, {"serverURL", "providerName"})
+            .orNull()
+            .recording(kRecordAll),
         method(14, "visitServer", &QSession::VisitServer, {"server"}).recording(kRecordAll),
         method(15, "unvisitServer", &QSession::UnvisitServer, {"server"}).recording(kRecordAll),
 
         // Finding projects, URLs and assets.
-        method(16, "findProjectForProjectID", &QSession::FindProjectForProjectID, {"projectID"}).orNull().recording(kRecordAll),
-        method(17, "findProjectForURL", &QSession::FindProjectForURL, {"url"}).orNull().recording(kRecordAll),
-        method(18, "findProjectForReplicaPath", &QSession::FindProjectForReplicaPath, {"replicaPath"}).orNull().recording(kRecordAll),
-        method(19, "findProjectForReplicaSpec", &QSession::FindProjectForReplicaSpec, {"replicaSpec"}).orNull().recording(kRecordAll),
+        method(16, "findProjectForProjectID", &QSession::FindProjectForProjectID, {"projectID"})
+            .orNull()
+            .recording(kRecordAll),
+        method(17, "findProjectForURL", &QSession::FindProjectForURL, {"url"})
+            .orNull()
+            .recording(kRecordAll),
+        method(18, "findProjectForReplicaPath", &QSession::FindProjectForReplicaPath,
+               {"replicaPath"})
+            .orNull()
+            .recording(kRecordAll),
+        method(19, "findProjectForReplicaSpec", &QSession::FindProjectForReplicaSpec,
+               {"replicaSpec"})
+            .orNull()
+            .recording(kRecordAll),
         method(20, "getURL", &QSession::GetURL, {"location"}).recording(kRecordAll),
-        method(21, "getURLForFilePath", &QSession::GetURLForFilePath, {"filePath"}).recording(kRecordAll),
-        method(22, "getURLForFileSpec", &QSession::GetURLForFileSpec, {"fileSpec"}).recording(kRecordAll),
-        method(23, "getKnownURL", &QSession::GetKnownURL, {"location"}).orNull().recording(kRecordAll),
-        method(24, "getKnownURLForReplica", &QSession::GetKnownURLForReplica, {"location"}).orNull().recording(kRecordAll),
-        method(25, "getKnownProject", &QSession::GetKnownProject, {"location"}, {"MVProject"}).recording(kRecordNothing),
-        method(25, "getKnownProject", &QSession::GetKnownProjectForURL, {"location"}, {"MVProject"}).recording(kRecordNothing),
-        method(26, "getKnownProjectAsset", &QSession::GetKnownProjectAssetForURL, {"url", "flags"}, {"project", "asset"}).recording(kRecordAll),
-        method(27, "getKnownProjectFile", &QSession::GetKnownProjectFileForURL, {"url", "flags"}, {"project", "file"}).recording(kRecordAll),
-        method(28, "getKnownProjectFolder", &QSession::GetKnownProjectFolderForURL, {"url", "flags"}, {"project", "folder"}).recording(kRecordAll),
+        method(21, "getURLForFilePath", &QSession::GetURLForFilePath, {"filePath"})
+            .recording(kRecordAll),
+        method(22, "getURLForFileSpec", &QSession::GetURLForFileSpec, {"fileSpec"})
+            .recording(kRecordAll),
+        method(23, "getKnownURL", &QSession::GetKnownURL, {"location"})
+            .orNull()
+            .recording(kRecordAll),
+        method(24, "getKnownURLForReplica", &QSession::GetKnownURLForReplica, {"location"})
+            .orNull()
+            .recording(kRecordAll),
+        method(25, "getKnownProject", &QSession::GetKnownProject, {"location"}, {"MVProject"})
+            .recording(kRecordNothing),
+        method(25, "getKnownProject", &QSession::GetKnownProjectForURL, {"location"}, {"MVProject"})
+            .recording(kRecordNothing),
+        method(26, "getKnownProjectAsset", &QSession::GetKnownProjectAssetForURL, {"url", "flags"},
+               {"project", "asset"})
+            .recording(kRecordAll),
+        method(27, "getKnownProjectFile", &QSession::GetKnownProjectFileForURL, {"url", "flags"},
+               {"project", "file"})
+            .recording(kRecordAll),
+        method(28, "getKnownProjectFolder", &QSession::GetKnownProjectFolderForURL,
+               {"url", "flags"}, {"project", "folder"})
+            .recording(kRecordAll),
 
         // Mounts.
         method(29, "getMountRootPath", &QSession::GetMountRootPath, {}, {"path"}),
@@ -127,35 +163,46 @@ const PropertyTable gSessionFactoryProperties = {
         method(36, "mountProjectAt", &QSession::MountProjectAt, {"project", "path"}),
         method(37, "mountProjectIn", &QSession::MountProjectIn, {"project", "parentPath"}),
         method(38, "unmountProject", &QSession::UnmountProject, {"project", "flags"}),
-        method(39, "exploreMountedProjects", &QSession::ExploreMountedProjects, {"flags"}, {"projectList"}),
+        method(39, "exploreMountedProjects", &QSession::ExploreMountedProjects, {"flags"},
+               {"projectList"}),
 
         // Notifications.
         method(40, "pushNotifyCallback", pushCallback, {"callback"}).recording(kRecordEmpty),
         method(40, "pushNotifyCallback", pushCallbackWithData, {"callback", "userData"}),
-        method(40, "pushNotifyCallback", &MVSessionFactory::pushNotifyCallback, {"callback", "userData", "notificationType"}),
+        method(40, "pushNotifyCallback", &MVSessionFactory::pushNotifyCallback,
+               {"callback", "userData", "notificationType"}),
         method(41, "popNotifyCallback", &MVSessionFactory::popNotifyCallback),
 
         // Settings and preferences.
         method(42, "isSettingAvailable", &QSession::IsSettingAvailable, {"section", "key"}),
-        method(43, "getSettingsValue", &QSession::GetSettingsValue, {"section", "key", "defaultval"}, {"value"}),
+        method(43, "getSettingsValue", &QSession::GetSettingsValue,
+               {"section", "key", "defaultval"}, {"value"}),
         method(44, "setSettingsValue", &QSession::SetSettingsValue, {"section", "key", "value"}),
-        method(45, "requestUserPreferencSetting", &QSession::RequestUserPreferenceSetting, {"on"}).ifEmpty(WhenEmpty::kIgnore),
-        method(46, "requestEnablementException", &QSession::RequestEnablementException, {"productGUID", "productName", "sifSpec", "on"}),
+        method(45, "requestUserPreferencSetting", &QSession::RequestUserPreferenceSetting, {"on"})
+            .ifEmpty(WhenEmpty::kIgnore),
+        method(46, "requestEnablementException", &QSession::RequestEnablementException,
+               {"productGUID", "productName", "sifSpec", "on"}),
         method(47, "setProxy", &QSession::SetProxy, {"proxy"}),
         method(48, "getProxy", &QSession::GetProxy, {}, {"urlProxy"}),
 
         // Nodes.
         method(49, "getSpecialNodeURL", &QSession::GetSpecialNodeURL, {"kind"}).orNull(),
-        method(50, "getSpecialNode", &QSession::GetSpecialNode, {"kind"}).orNull().wrongCountIs(KtCore::kWrongArgumentType),
+        method(50, "getSpecialNode", &QSession::GetSpecialNode, {"kind"})
+            .orNull()
+            .wrongCountIs(KtCore::kWrongArgumentType),
         method(51, "getKnownNode", &QSession::GetKnownNode, {"url"}).orNull(),
-        method(52, "updateFavoritesForRename", &QSession::UpdateFavoritesForRename, {"url", "name"}),
+        method(52, "updateFavoritesForRename", &QSession::UpdateFavoritesForRename,
+               {"url", "name"}),
         method(52, "updateFavoritesForRename", updateFavoritesForObject, {"url", "name"}),
 
         // Files in use by applications.
         method(53, "exploreOpenFiles", openFiles),
-        method(54, "exploreEditingOrLinked", pathsIn<&QSession::ExploreEditingOrLinked>, {"folderPath"}),
-        method(55, "isEditing", isEditing, {"filePath", "wantOpen", "wantDirty", "excludeSelf"}, {"appCodeList", "appNameList"}),
-        method(56, "isLinked", isLinked, {"filePath", "excludeSelf"}, {"appCodeList", "appNameList"}),
+        method(54, "exploreEditingOrLinked", pathsIn<&QSession::ExploreEditingOrLinked>,
+               {"folderPath"}),
+        method(55, "isEditing", isEditing, {"filePath", "wantOpen", "wantDirty", "excludeSelf"},
+               {"appCodeList", "appNameList"}),
+        method(56, "isLinked", isLinked, {"filePath", "excludeSelf"},
+               {"appCodeList", "appNameList"}),
         method(57, "getEditingText", &QSession::GetEditingText, {"filePath"}),
 
         // Texts for a user interface.

@@ -10,7 +10,8 @@ namespace MVScripting {
 
 extern const PropertyTable gSessionFactoryProperties;
 template <>
-inline constexpr ScriptClass kScriptClass<orvex::q::QSession> = {"MVSession", 'qSes', &gSessionFactoryProperties};
+inline constexpr ScriptClass kScriptClass<orvex::q::QSession> = {"MVSession", 'qSes',
+                                                                 &gSessionFactoryProperties};
 
 // The library's session. It is registered as the class object "MVSession", so scripts call its
 // members on that name and cannot make another.

@@ -21,10 +21,15 @@ std::vector<KtCore::String> registerProductClasses(const orvex::q::QSession& ses
   KtCore::LiveObject::addFactory(*sessionObject);
   std::vector<KtCore::String> names = {sessionObject->getClassName()};
 
-  registerFactories<MVServer, MVProject, MVAsset, MVFolder, MVFile, MVURL, MVSearchProperty, MVAuthentication>(names);
+  registerFactories<MVServer, MVProject, MVAsset, MVFolder, MVFile, MVURL, MVSearchProperty,
+                    MVAuthentication>(names);
   if (startUp == StartUp::kExternalLibrary) registerFactories<MVNotify>(names);
-  registerFactories<MVUser, MVVersion, MVNode, MVImage, MVLockInfo, MVMetadataView, MVCustomData, MVSearchNode, MVSortCriteria, MVStatus>(names);
-  registerFactories<MVServerContainer, MVProjectContainer, MVSearchPropertyContainer, MVAssetContainer, MVFolderContainer, MVFileContainer, MVURLContainer, MVStatusContainer, MVUserContainer, MVVersionContainer, MVNodeContainer, MVMetadataViewContainer, MVCustomDataContainer>(names);
+  registerFactories<MVUser, MVVersion, MVNode, MVImage, MVLockInfo, MVMetadataView, MVCustomData,
+                    MVSearchNode, MVSortCriteria, MVStatus>(names);
+  registerFactories<MVServerContainer, MVProjectContainer, MVSearchPropertyContainer,
+                    MVAssetContainer, MVFolderContainer, MVFileContainer, MVURLContainer,
+                    MVStatusContainer, MVUserContainer, MVVersionContainer, MVNodeContainer,
+                    MVMetadataViewContainer, MVCustomDataContainer>(names);
   registerFactories<MVDateTime, MVAttributeList, MVFileSpec>(names);
   return names;
 }

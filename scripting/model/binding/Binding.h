@@ -51,7 +51,8 @@ enum class WhenEmpty {
 struct UnfitArgument {};
 
 // One row of a PropertyTable: a property, or one form of a method or constructor. Members.h makes
-// rows from C++ functions; the operations here say where a row departs from its class's conventions.
+// rows from C++ functions; the operations here say where a row departs from its class's
+// conventions.
 struct Binding {
   // What the function returned, and what it left in its outputs.
   struct Values {

@@ -57,14 +57,14 @@ template <class Function, class... Fixed>
 Binding property(int32_t id, const char* name, Function getter, Fixed... fixed) {
   using Call = Invocation<Function>;
   using Result = Conversion<typename Call::Result>;
-  return {.id = id,
-          .name = name,
-          .kind = KtCore::MemberKind::kReadOnly,
-          .resultType = Result::kTypeName,
-          .function = [=](ProductObject& object, const Array&) {
-            return Binding::Values{
-                Result::wrap(std::invoke(getter, Call::receiver(object), fixed...))};
-          }};
+  return {
+      .id = id,
+      .name = name,
+      .kind = KtCore::MemberKind::kReadOnly,
+      .resultType = Result::kTypeName,
+      .function = [=](ProductObject& object, const Array&) {
+        return Binding::Values{Result::wrap(std::invoke(getter, Call::receiver(object), fixed...))};
+      }};
 }
 
 // For Binding::writtenBy. Any value is converted, and the function's answer is dropped.

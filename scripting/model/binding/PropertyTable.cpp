@@ -32,7 +32,8 @@ KtCore::LivePropertyManager makeManager(const Conventions& conventions,
   if (conventions.constructor) {
     const std::string name = conventions.constructor;
     add("", KtCore::kConstructorID, MemberKind::kMethod, name);
-    add("", KtCore::kConstructorID, MemberKind::kMethod, name + ",mv" + name.substr(2) + ":" + name);
+    add("", KtCore::kConstructorID, MemberKind::kMethod,
+        name + ",mv" + name.substr(2) + ":" + name);
   }
   for (const Binding& row : rows) add(row.name, row.id, row.kind, signatureOf(row, conventions));
   return KtCore::LivePropertyManager(table);
@@ -45,7 +46,8 @@ bool acceptsAll(const Binding& form, ProductObject& object, const Array& args) {
   });
 }
 
-// Of several forms with the right count, the first that takes the arguments; failing that, the last.
+// Of several forms with the right count, the first that takes the arguments; failing that, the
+// last.
 const Binding* chooseForm(std::span<const Binding> forms, ProductObject& object,
                           const Array& args) {
   const Binding* chosen = nullptr;
