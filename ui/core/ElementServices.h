@@ -13,9 +13,6 @@ class ElementServices {
   // Those of the toolkit object. Throws kNotInitialized without one.
   static ElementServices& get();
 
-  // Gives the toolkit object its "Alignment" constants.
-  virtual void installLayoutProperties(LiveObject& toolkit) = 0;
-
   // The layout manager with which a container starts.
   virtual Ref<LiveObject> createLayoutManager(ElementBase& container) = 0;
 

@@ -30,14 +30,13 @@ class TraceLog {
   bool isTracing(int32_t mask) const { return file_ && (mask & mask_) == mask; }
 
   // The open file's name as a script value, or null.
-  Variant getFileValue() const { return file_ ? Variant(spec_) : Variant(nullptr); }
+  Variant getFileValue() const;
 
   void restartClock();
   int32_t changeDepth(bool deeper) { return depth_ += deeper ? 1 : -1; }
   Code write(int32_t mask, const String& text);
 
  private:
-  KtCore::FileSpec spec_;
   std::unique_ptr<KtCore::File> file_;
   int64_t startTime_ = 0;
   int32_t sequence_ = 0;

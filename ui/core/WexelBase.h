@@ -23,7 +23,7 @@ class WexelBase : public LiveObject {
   // Told how many modal loops are running.
   using ModalCallback = int32_t (*)(int32_t count, void* userData);
 
-  // The oldest one that has not been terminated, or null; `require` throws kNotInitialized then.
+  // Null before one is made and after its end; `require` throws kNotInitialized then.
   static WexelBase* get();
   static WexelBase& require();
 
@@ -98,9 +98,8 @@ class WexelBase : public LiveObject {
   void setResourceNameService(ResourceNameService* service) { resourceNames_ = service; }
 
  private:
-  Ref<UIFont> createFont(const String& specification, Error* errors);
+  Ref<UIFont> createFont(const String& specification);
   Ref<LiveObject> listApplicationFonts() const;
-  Ref<LiveObject> listWorkspaces() const;
   void endElements();
 
   ElementServices& elementServices_;

@@ -14,6 +14,7 @@ namespace Wexel {
 class UIElementProperties;
 class WindowElement;
 class WlEventObject;
+struct WidgetStyle;
 
 using ElementList = std::vector<Ref<ElementBase>>;
 
@@ -28,6 +29,8 @@ using ElementList = std::vector<Ref<ElementBase>>;
 // Operations without a Code for an answer throw RuntimeError.
 class ElementBase : public LiveObject, public UIElementInterface {
  public:
+  using Predicate = std::function<bool(ElementBase&)>;
+
   // ---- Identity and life (ElementBase.cpp)
 
   const String& getTypeWord() const { return typeWord_; }
@@ -52,7 +55,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   void invalidate() override;
   void release() override;
 
-  // ---- Making elements and widgets (ElementCreation.cpp)
+  // ---- Making elements (ElementCreation.cpp)
 
   // Asked of a prototype: a new element of its class, not yet among the children of `parent`.
   virtual Ref<ElementBase> createInstance(ElementBase* parent, const String& typeWord,
@@ -83,6 +86,8 @@ class ElementBase : public LiveObject, public UIElementInterface {
   Variant getCreationProperty(const String& name, uint32_t givenMask = 0) const;
   const CreationProperties& getCreationProperties() const { return creationProperties_; }
 
+  // ---- The widget (ElementWidget.cpp)
+
   // Makes the widgets of this element and all below it, and pushes what is stored.
   virtual Code createWidgets(Error* errors);
 
@@ -107,7 +112,8 @@ class ElementBase : public LiveObject, public UIElementInterface {
     return widget ? widget->getInterface<Interface>() : nullptr;
   }
 
-  // Destroys the widgets of all elements, newest first, for the end of the toolkit.
+  // Ends all elements that have a widget and destroys those, newest first, for the end of the
+  // toolkit.
   static void destroyAllWidgets();
 
   // ---- The tree (ElementTree.cpp)
@@ -127,7 +133,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   ElementList getChildren() const;
 
   // An index outside the list appends.
-  void insertChild(Ref<ElementBase> child, int32_t index = -1);
+  virtual void insertChild(Ref<ElementBase> child, int32_t index = -1);
 
   // Forgets the child's name and invalidates it. Also ends a new child that was never inserted.
   virtual void removeChild(ElementBase& child);
@@ -141,8 +147,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   bool isDescendant(const ElementBase& element) const;
 
   // Depth first; null when there is none. The second form ignores case.
-  ElementBase* findDescendant(int32_t id, const Variant& value,
-                              const std::function<bool(ElementBase&)>& filter = {});
+  ElementBase* findDescendant(int32_t id, const Variant& value, const Predicate& filter = {});
   ElementBase* findDescendant(const String& className, const String& text, bool byName);
 
   // The first child with this tag from `position` on, which is set to its index; or null.
@@ -283,10 +288,13 @@ class ElementBase : public LiveObject, public UIElementInterface {
   // Sends kElementCreated or kElementDestroyed to the host's notifier for this type, if any.
   void notifyHost(int32_t messageID);
 
-  // Lists an element among the children without holding it or becoming its parent. It calls
+  // Lists an element among the children without becoming its parent. Unless it is held, it calls
   // `unlistChild` before it goes.
-  void listChild(ElementBase& element);
+  void listChild(ElementBase& element, bool hold);
   void unlistChild(ElementBase& element);
+
+  // As `createWidgets`, but this element's own values are not pushed.
+  Code createWidgetTree(Error* errors);
 
   // Destroys the widgets of this element and all below it now. New ones get the same values.
   void destroyWidgets();
@@ -296,37 +304,35 @@ class ElementBase : public LiveObject, public UIElementInterface {
     ElementBase* element;
     Ref<ElementBase> reference;  // null when it is only listed
   };
-  struct FormerStyle;
 
-  void removeAllChildren();
-  void registerName();
-  void forgetChildName(ElementBase& child);
-  ElementBase* searchDescendants(const std::function<bool(ElementBase&)>& matches,
-                                 const std::function<bool(ElementBase&)>& accepts);
-  void dropStoredValues();
+  bool isInnerContainer() const { return isContainer() && !hasCreationFlag(CreationFlag::kWindow); }
+
+  void tearDown(const char* failureText);
+  void invalidateStoredElements();
   void applyAllCreationProperties();
   void destroyWidget();
 
+  void rename(const String& name);
+  void registerName();
+  void forgetChild(ElementBase& child);
+  void forgetChildName(ElementBase& child);
+  ElementBase* searchDescendants(const Predicate& matches, const Predicate& accepts);
+
   UIElementProperties* findPropertyComponent(int32_t id);
-  Variant getOwnValue(int32_t id);
-  Variant composeBounds();
-  bool isBoundsFieldDefined(int32_t boundsID, int32_t fieldID);
   std::vector<int32_t> getPropertyIDs();
   bool isHidden(int32_t id) const;
-  bool isSecret(int32_t id);
+  bool mayBeSecret(int32_t id) const;
   void markProperties(const std::vector<int32_t>& ids, bool PropertyStore::Entry::*mark,
                       uint32_t creationFlag);
+  Variant composeBounds();
+  Code repushChildBounds();
 
   Code putEnabled(bool enabled, Error* errors);
   Code hideChildren(Error* errors);
   Code showChildren(Error* errors);
-  void repushChildBounds();
   bool offerFocus(bool forward);
   bool canTakeFocus() const;
-  Code activateByShortcut();
-
-  template <class Compose>
-  void trace(int32_t mask, Compose&& compose);
+  bool activateByShortcut();
 
   String typeWord_;
   String name_;
@@ -334,6 +340,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   uint32_t givenFlags_ = 0;
   const char* defaultEventName_;
   bool alive_ = true;
+  bool isReleased_ = false;  // the host has had its last notice
 
   ElementBase* parent_;
   String parentClass_;  // outlasts the parent, for the host's last notice
@@ -350,7 +357,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
 
   std::unique_ptr<UIWidget> widget_;
   uint64_t widgetNumber_ = 0;
-  std::unique_ptr<FormerStyle> formerStyle_;
+  std::unique_ptr<WidgetStyle> formerStyle_;  // between two widgets
 };
 
 // Null unless the object or value is an element.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "ui/core/Types.h"
 
@@ -26,6 +27,12 @@ class PropertyStore {
   }
 
   Entry& edit(int32_t id) { return entries_[id]; }
+
+  // Keeps the marks.
+  void dropValues() {
+    std::vector<Variant> values;
+    for (auto& [id, entry] : entries_) values.push_back(std::move(entry.value));
+  }
 
   auto begin() { return entries_.begin(); }
   auto end() { return entries_.end(); }

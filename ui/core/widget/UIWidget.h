@@ -174,6 +174,7 @@ class UIWidget {
  private:
   UIWidget& requirePeer() const;
   Rect readBounds();
+  void pushCachedBounds();
 
   ElementBase& element_;
   UIWidget* owner_ = nullptr;

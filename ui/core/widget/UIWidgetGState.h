@@ -10,6 +10,25 @@ class UIFont;
 class UIPen;
 class UIWidget;
 
+template <class T>
+struct ByState {
+  T enabled = {};
+  T disabled = {};
+
+  T& operator[](bool isEnabled) { return isEnabled ? enabled : disabled; }
+};
+
+// What scripts set on a widget, as opposed to the platform's defaults.
+struct WidgetStyle {
+  WidgetStyle();
+  WidgetStyle(const WidgetStyle&);
+  ~WidgetStyle();
+
+  Ref<UIFont> font;
+  ByState<Ref<UIBrush>> brushes;
+  ByState<Ref<UIPen>> pens;
+};
+
 // What a widget is drawn with: a font, brushes, pens and the platform's theme colours, each for the
 // enabled and the disabled state. What is not set comes from the state of the parent's widget,
 // unless inheritance is turned off.
@@ -17,26 +36,6 @@ class UIWidget;
 // The state of a wrapping widget hands what it does not override to the state of its peer.
 class UIWidgetGState {
  public:
-  template <class T>
-  struct ByState {
-    T enabled = {};
-    T disabled = {};
-
-    T& operator[](bool isEnabled) { return isEnabled ? enabled : disabled; }
-  };
-
-  // What scripts set, as opposed to the platform's defaults.
-  struct Style {
-    Style();
-    Style(const Style&);
-    Style& operator=(const Style&);
-    ~Style();
-
-    Ref<UIFont> font;
-    ByState<Ref<UIBrush>> brushes;
-    ByState<Ref<UIPen>> pens;
-  };
-
   struct Extent {
     double width = 0;
     double height = 0;
@@ -56,8 +55,8 @@ class UIWidgetGState {
   UIWidgetGState* getPeer() const { return peer_; }
 
   // Carries what scripts set over to the next widget of the same element.
-  const Style& getStyle() const { return peer_ ? peer_->getStyle() : style_; }
-  void applyStyle(Style style);
+  const WidgetStyle& getStyle() const { return peer_ ? peer_->getStyle() : style_; }
+  void applyStyle(WidgetStyle style);
 
   // Without a font these answer null, empty texts and 0.
   virtual UIFont* getFont();
@@ -120,7 +119,7 @@ class UIWidgetGState {
   UIWidget* widget_;
   UIWidgetGState* owner_ = nullptr;
   UIWidgetGState* peer_ = nullptr;
-  Style style_;
+  WidgetStyle style_;
   bool inheritBackground_ = true;
   bool inheritForeground_ = true;
   ThemeID unsetTheme_;

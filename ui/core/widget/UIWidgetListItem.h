@@ -57,7 +57,6 @@ class UIWidgetListItem : public UIWidget {
 
   UIWidgetListInterface* findList() const;
   UIWidgetListInterface& requireList() const;
-  UIWidgetListItem* getItemPeer() const;
 
   UIWidget* listWidget_;
   UIWidgetListInterface* insertedIn_ = nullptr;

@@ -50,14 +50,10 @@ class WindowElement : public WindowElementBase {
   ~WindowElement() override;
 
  private:
-  struct SharedComponents;
-
-  void addComponents();
   Code ensureWidgets(Error* errors);
-  void limitToScreen();
+  Code limitToScreen(Error* errors);
   int32_t runDialog();
 
-  std::shared_ptr<SharedComponents> sharedComponents_;
   bool widgetsCreated_ = false;
   bool showing_ = false;  // laid out and placed, with its present widgets
   bool running_ = false;  // a dialog inside `display`

@@ -67,9 +67,11 @@ class WindowElementBase : public ElementBase {
   WindowElementBase(const String& className, const String& typeWord, WidgetCreator creator);
   ~WindowElementBase() override;
 
+  // Has the list of windows hold this one.
+  void keepUntilToolkitEnds();
+
  private:
   void applyArguments(const Array& args);
-  void findDefaultAndCancelButtons();
   void findButton(int32_t id, const char* name);
   Code prepareToShow(Error* errors);
   Code centerIfRequested(Error* errors);
