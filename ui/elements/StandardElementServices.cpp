@@ -1,0 +1,39 @@
+#include "ui/elements/StandardElementServices.h"
+
+#include "ui/elements/CustomElement.h"
+#include "ui/elements/layout/AutoLayoutManager.h"
+#include "ui/elements/layout/LayoutElement.h"
+
+namespace Wexel {
+namespace {
+
+class StandardElementServices final : public ElementServices {
+ public:
+  Ref<LiveObject> createLayoutManager(ElementBase& container) override {
+    return makeRef<AutoLayoutManager>(container);
+  }
+
+  Code layoutElement(ElementBase& container, Error* errors) override {
+    return Wexel::layoutElement(container, errors);
+  }
+
+  void registerCustomType(const String& className, const String& typeWord, uint32_t creationFlags,
+                          LiveObject* notifier) override {
+    CustomElement::registerHostType(className, typeWord, creationFlags, notifier);
+  }
+
+  void setMenuIdPrefixes(const char*, const char*, const char*) override {
+    throw RuntimeError(kElementTypeNotSupported, "menu");
+  }
+
+  void destroyAllMenus() override {}
+};
+
+}  // namespace
+
+ElementServices& standardElementServices() {
+  static StandardElementServices services;
+  return services;
+}
+
+}  // namespace Wexel
