@@ -1,0 +1,45 @@
+#include "tests/ui/host/TestHost.h"
+
+#include <stdexcept>
+
+#include "platform/ktcore/InitTerm.h"
+#include "platform/ktscript/FileDisp.h"
+#include "platform/ktscript/InitTerm.h"
+#include "tests/ui/host/Probe.h"
+
+namespace Wexel {
+
+TestHost::TestHost() {
+  KtCore::InitTerm::init();
+  KtScript::InitTerm::init();
+  toolkit_ = MemoryToolkit::start();
+  engine_ = KtScript::Engine::createEngine();
+  engine_->setName("test");
+  engine_->setFileDispatcher(std::make_shared<KtScript::FileDisp>());
+  engine_->getGlobalObject().putByName("probe", makeProbe(*this));
+  run("function print() { probe.print(Array.prototype.join.call(arguments, '')); }");
+}
+
+TestHost::~TestHost() {
+  toolkit_->terminate(nullptr);
+  toolkit_ = nullptr;
+  engine_->shutdown();
+  engine_ = nullptr;
+  KtScript::InitTerm::exit();
+  KtCore::InitTerm::exit();
+}
+
+Variant TestHost::run(const String& script) {
+  Variant result;
+  if (!engine_->evaluate(script, &result)) {
+    throw std::runtime_error(engine_->getError().getFullText().utf8());
+  }
+  return result;
+}
+
+void TestHost::restartToolkit() {
+  toolkit_->terminate(nullptr);
+  toolkit_ = MemoryToolkit::start();
+}
+
+}  // namespace Wexel
