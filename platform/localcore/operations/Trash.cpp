@@ -1,0 +1,108 @@
+#include "platform/localcore/operations/Trash.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/localcore/entities/Folder.h"
+#include "platform/localcore/entities/WorkingCopy.h"
+#include "platform/localcore/operations/Locks.h"
+
+namespace localcore {
+
+namespace {
+
+// The entry first, and a folder before its content.
+List<Entry> treeOf(Entry& entry, const Flags& flags) {
+  List<Entry> tree = entry.isFolder() ? static_cast<Folder&>(entry).entries(flags) : List<Entry>();
+  tree.emplace(tree.begin(), &entry);
+  return tree;
+}
+
+// Untracked files stay where they are, unless they are what is to be deleted.
+void removeWorkingFiles(const WorkingCopy& copy, Entry& entry, const Flags& flags) {
+  const List<Entry> tree = treeOf(
+      entry, entry.isTracked() ? Flags{Flag::kAllLevels, Flag::kServer} : Flags{Flag::kAllLevels});
+  const List<File> files = only<File>(tree);
+  for (const Ref<File>& file : flags.has(Flag::kClobberModified) ? List<File>() : files) {
+    if (copy.stateOf(*file).edited) failWouldLoseEdits(*file);
+  }
+  for (const Ref<File>& file : files) copy.remove(*file, flags);
+
+  const List<Folder> folders = only<Folder>(tree);
+  for (const Ref<Folder>& folder : std::views::reverse(folders))
+    copy.folder().removeFolder(folder->path());
+}
+
+void moveToTrash(Entry& entry) {
+  for (const Ref<Entry>& item : treeOf(entry, {Flag::kAllLevels, Flag::kServer})) {
+    entry.db().run("UPDATE assets SET trash = ? WHERE id = ?", entry.id(), item->id());
+    entry.db().run("DELETE FROM locks WHERE asset = ?", item->id());
+    entry.db().run(
+        "DELETE FROM replicas WHERE asset = ? AND mount IN (SELECT id FROM mounts WHERE user = ?)",
+        item->id(), entry.store().user());
+  }
+}
+
+void undelete(Entry& entry) {
+  if (!entry.row().trash) return;
+  const Ref<Folder> folder = entry.folder();
+  folder->requireAsParent();
+  // An untracked namesake stays: the file then shows as it stands to the one that comes back.
+  if (const Ref<Entry> holder = folder->child(entry.name())) {
+    if (holder->isTracked() || holder->isFolder() != entry.isFolder()) failNameTaken(*holder);
+  }
+  entry.db().run("UPDATE assets SET trash = 0 WHERE project = ? AND trash = ?", entry.row().project,
+                 entry.id());
+
+  const auto copy = WorkingCopy::ifMounted(*entry.project());
+  for (const Ref<Entry>& item :
+       copy ? treeOf(entry, {Flag::kAllLevels, Flag::kServer}) : List<Entry>()) {
+    if (item->isFolder()) {
+      copy->folder().makeFolder(item->path());
+    } else if (!item->workingStatus()) {
+      copy->download(*item.as<File>(), {});
+    }
+  }
+}
+
+// Shallowest first, so that the order in which a folder and its content are named does not matter.
+List<Asset> foldersFirst(List<Asset> assets) {
+  std::ranges::stable_sort(assets, {}, [](const Ref<Asset>& asset) {
+    int depth = 0;
+    for (auto row = AssetRow::find(asset->db(), asset->id()); row;
+         row = AssetRow::find(asset->db(), row->parent))
+      ++depth;
+    return depth;
+  });
+  return assets;
+}
+
+}  // namespace
+
+void deleteEntry(Entry& entry, const Flags& flags) {
+  if (entry.isRoot()) fail(StatusCode::kForbidden, "A project's root cannot be deleted");
+  const bool onServer = entry.isTracked() && !flags.only(Flag::kLocal);
+
+  if (!entry.isDeleted()) {
+    entry.requirePresent();
+    if (onServer) respectLocks(entry, flags);
+    const auto copy = WorkingCopy::ifMounted(*entry.project());
+    if (copy && !flags.only(Flag::kServer)) removeWorkingFiles(*copy, entry, flags);
+    if (onServer) moveToTrash(entry);
+  }
+  if (onServer && flags.has(Flag::kDeletePermanentOnServer)) {
+    entry.db().run("DELETE FROM assets WHERE id = ?", entry.id());
+  }
+}
+
+Ref<Status> deleteAssets(Project& project, const List<Asset>& assets, const Flags& flags) {
+  return forEach(project, foldersFirst(assets),
+                 [&](Asset& asset) { deleteEntry(project.ownEntry(asset), flags); });
+}
+
+Ref<Status> undeleteAssets(Project& project, const List<Asset>& assets, const Flags&) {
+  return forEach(project, foldersFirst(assets),
+                 [&](Asset& asset) { undelete(project.ownEntry(asset)); });
+}
+
+}  // namespace localcore

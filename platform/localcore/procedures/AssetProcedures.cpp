@@ -1,0 +1,176 @@
+// Assets, and their folder, file and version parts.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/localcore/entities/Folder.h"
+#include "platform/localcore/entities/User.h"
+#include "platform/localcore/entities/WorkingCopy.h"
+#include "platform/localcore/operations/Groups.h"
+#include "platform/localcore/operations/Metadata.h"
+#include "platform/localcore/operations/Transfers.h"
+#include "platform/localcore/procedures/Procedures.h"
+#include "platform/localcore/values/MimeTypes.h"
+
+namespace localcore {
+
+namespace {
+
+using Name = const std::string&;
+
+constexpr int32_t kNoError = 0;
+constexpr int32_t kFileNotFoundError = -43;
+constexpr int32_t kNoApplicationError = -10814;
+
+template <class T>
+bool getXmp(T& asset, const void*& data, int32_t& size) {
+  auto* file = dynamic_cast<File*>(&asset.entry());
+  if (!file) return false;
+  file->xmpBuffer = xmpOf(*file);
+  data = file->xmpBuffer.data();
+  size = static_cast<int32_t>(file->xmpBuffer.size());
+  return size > 0;
+}
+
+// A bit for each orvex::CacheTag of which the asset has something.
+int32_t metaBitMask(Asset& asset) {
+  const auto bit = [](orvex::CacheTag tag, bool set) { return int32_t{set} << tag; };
+  return bit(orvex::CacheTag::kMetadata,
+             !loadMetadata(asset.catalog(), asset.id())->attributes().empty()) |
+         bit(orvex::CacheTag::kXmp, !xmpOf(asset.entry()).empty()) |
+         bit(orvex::CacheTag::kThumbnail, static_cast<bool>(thumbnailOf(asset.entry())));
+}
+
+void bindAsset(ProcedureTable& table) {
+  using namespace proc::Asset;
+  const auto thumbnail = [](Asset& asset) { return thumbnailOf(asset.entry()); };
+  table.bind<GetProject>([](Asset& asset) { return asset.project(); });
+  table.bind<GetURL>([](Asset& asset) { return asset.url(); });
+  table.bind<GetExists>(&Asset::exists);
+  table.bind<GetCreationDate>(&Asset::created);
+  table.bind<GetModificationDate>(&Asset::modified);
+  table.bind<GetAssetID>([](Asset& asset, Aspect aspect) {
+    return isLocalSide(aspect) && !asset.exists(aspect) ? "" : asset.assetID();
+  });
+  table.bind<GetIsDeleted>([](Asset& asset) { return asset.isDeleted(); });
+  table.bind<GetIsReplicaOriginal>(
+      [](Asset& asset) { return !asset.id() && asset.exists(Aspect::kLocal); });
+  table.bind<IsCameraRaw>(
+      [](Asset& asset) { return !asset.entry().isFolder() && isCameraRaw(asset.name()); });
+  table.bind<GetThumbnail>(thumbnail);
+  table.bind<GetPreviewData>(thumbnail);
+  table.bind<GetAssetMetadata>(
+      [](Asset& asset) { return loadMetadata(asset.catalog(), asset.id()); });
+  table.bind<GetMetaBitMask>(metaBitMask);
+  table.bind<HasXMP>([](Asset& asset) { return !xmpOf(asset.entry()).empty(); });
+  table.bind<GetXMP>(getXmp<Asset>);
+  table.bind<GetMetadataView>([](Asset& asset, Name space, Container& rows) {
+    rows.assign(metadataView(asset, space));
+    return rows.size() > 0;
+  });
+}
+
+void bindFolder(ProcedureTable& table) {
+  table.bind<proc::Folder::IsSpecialFolder>([](Folder& folder, orvex::SpecialFolder kind) {
+    return kind == orvex::SpecialFolder::kUmbrella && folder.isRoot();
+  });
+  table.bind<proc::Folder::EnsureReplicaPath>([](Folder& folder) {
+    folder.requirePresent();
+    WorkingCopy(*folder.project()).folder().makeFolder(folder.path());
+  });
+}
+
+int64_t sizeOf(File& file, Aspect aspect) {
+  if (!isLocalSide(aspect)) return file.head().content.size;
+  const auto status = file.workingStatus();
+  return status ? status->st_size : 0;
+}
+
+std::string entityTag(File& file, Aspect aspect) {
+  if (!isLocalSide(aspect)) return file.head().content.digest;
+  return file.workingStatus() ? WorkingCopy(*file.project()).contentOf(file).digest : "";
+}
+
+Ref<LockInfo> lockInfo(File& file) {
+  const auto lock = file.lock();
+  return lock ? make<LockInfo>(
+                    LockInfoFields{lock->token, file.catalog().byId<User>(lock->user)->name()})
+              : nullptr;
+}
+
+// The path is absolute, so it cannot be taken for an option.
+int32_t openInExternalApp(File* file) {
+  if (!file || !file->workingStatus()) return kFileNotFoundError;
+  std::string program = "xdg-open";
+  std::string path = *file->workingPath();
+  char* const arguments[] = {program.data(), path.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0)
+    return kNoApplicationError;
+  std::thread(waitpid, child, nullptr, 0).detach();
+  return kNoError;
+}
+
+void bindFile(ProcedureTable& table) {
+  using namespace proc::File;
+  table.bind<GetMimeType>([](File& file, Aspect) { return file.mimeType(); });
+  table.bind<SetMimeType>(
+      [](File& file, Name type) { file.catalog().change([&] { file.setMimeType(type); }); });
+  table.bind<GetSize>(sizeOf);
+  table.bind<GetSize64>(sizeOf);
+  table.bind<GetETag>(entityTag);
+  table.bind<GetVersionNumber>([](File& file, Aspect aspect) {
+    return isLocalSide(aspect) ? FileState::of(file).number : file.head().number;
+  });
+  table.bind<GetXMP>(getXmp<File>);
+
+  table.bind<GetVersionState>([](File& file) { return FileState::of(file).versionState(); });
+  table.bind<IsReplicaModified>([](File& file) { return FileState::of(file).edited; });
+  table.bind<GetVersionBadge>(badgeOf);
+  table.bind<GetSyncAction>(syncActionOf);
+  table.bind<GetLockState>(&File::lockState);
+  table.bind<GetLockInfo>(lockInfo);
+
+  table.bind<GetAlternatesCount>([](File& file) { return file.alternates().size(); });
+  table.bind<IsPreferredAlternate>(
+      [](File& file) { return preferredAlternate(file).get() == &file; });
+  table.bind<GetPreferredAlternate>(preferredAlternate);
+  table.bind<CollectVersionSearchResult>(&File::matchedVersions);
+
+  table.bind<OpenInExternalApp>(openInExternalApp);
+  // No application reports its open files.
+  table.bind<IsEditing>([](File&, Container&, Container&, bool, bool, bool) { return false; });
+  table.bind<IsLinked>([](File&, Container&, Container&, bool) { return false; });
+}
+
+void bindVersion(ProcedureTable& table) {
+  using namespace proc::Version;
+  const auto authorName = [](Version& version) { return version.author()->name(); };
+  table.bind<GetVersion>([](Version& version) { return version.row().number; });
+  table.bind<IsHeadVersion>(&Version::isHead);
+  table.bind<GetComment>([](Version& version) { return version.row().comment; });
+  table.bind<GetUserId>([](Version& version) { return std::to_string(version.row().user); });
+  table.bind<GetUserName>(authorName);
+  table.bind<GetUserDisplayName>(authorName);
+  table.bind<GetVersionMetadata>(
+      [](Version& version) { return loadMetadata(version.catalog(), version.id()); });
+  table.bind<GetDownloadedSpec>([](Version& version, FileSpec& spec) {
+    if (!version.exists(Aspect::kLocal)) return false;
+    spec = FileSpec(version.previewPath);
+    return true;
+  });
+}
+
+}  // namespace
+
+void bindAssets(ProcedureTable& table) {
+  bindAsset(table);
+  bindFolder(table);
+  bindFile(table);
+  bindVersion(table);
+}
+
+}  // namespace localcore

@@ -1,0 +1,173 @@
+#include "platform/localcore/store/Store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/ktcore/ScopeGuard.h"
+#include "platform/localcore/base/Failure.h"
+#include "platform/localcore/store/Schema.h"
+#include "platform/localcore/values/DateTime.h"
+
+namespace localcore {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string fromAccount(char* passwd::*field) {
+  passwd entry;
+  passwd* found = nullptr;
+  char buffer[4096];
+  getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found);
+  return found ? entry.*field : "";
+}
+
+std::string makePrivateFolder(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  if (mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) failSystem("create", path.native());
+  return fs::canonical(path);
+}
+
+}  // namespace
+
+std::string homeFolder() {
+  const std::string home = variable("HOME");
+  return home.empty() ? fromAccount(&passwd::pw_dir) : home;
+}
+
+std::string loginName() {
+  std::string name = variable("USER");
+  if (name.empty()) name = fromAccount(&passwd::pw_name);
+  return name.empty() ? std::to_string(getuid()) : name;
+}
+
+std::string Store::defaultFolder() {
+  const std::string data = variable("XDG_DATA_HOME");
+  return (data.starts_with('/') ? data : homeFolder() + "/.local/share") + "/morvane";
+}
+
+Store::Store(const std::string& folder, const std::string& userName)
+    : folder_(makePrivateFolder(folder)), contents_(folder_ + "/content") {
+  openDatabase();
+  logIn(userName);
+}
+
+// SQLite does not wait for another process that is setting up the same new file, so they queue
+// here.
+void Store::openDatabase() {
+  const Descriptor folder = Descriptor::open(folder_, O_RDONLY | O_DIRECTORY);
+  if (TEMP_FAILURE_RETRY(flock(folder.number(), LOCK_EX)) != 0) failSystem("lock", folder_);
+
+  database_.emplace(folder_ + "/store.sqlite");
+  const int64_t version = db().one<int64_t>("PRAGMA user_version").value();
+  if (version == 0) {
+    write([this] { db().execute(kSchema); });
+  } else if (version != kSchemaVersion) {
+    fail(StatusCode::kDatabaseFailure,
+         "The store " + inQuotes(folder_) + " has the unknown format " + std::to_string(version));
+  }
+}
+
+void Store::logIn(const std::string& userName) {
+  const auto find = [&] { return db().one<Id>("SELECT id FROM users WHERE name = ?", userName); };
+  if (!find()) {
+    write([&] {
+      db().run("INSERT OR IGNORE INTO users VALUES (?, ?, ?)", newId(), userName,
+               *Instant::now().milliseconds);
+    });
+  }
+  user_ = find().value();
+}
+
+void Store::write(const std::function<void()>& change) {
+  const bool outermost = depth_ == 0;
+  const size_t undos = undos_.size();
+  const size_t actions = actions_.size();
+  outermost ? db().beginWriting() : db().run("SAVEPOINT change");
+  try {
+    ++depth_;
+    const KtCore::ScopeGuard leave([this] { --depth_; });
+    change();
+    outermost ? commit() : db().run("RELEASE change");
+  } catch (...) {
+    rollBack(undos, actions);
+    throw;
+  }
+  if (!outermost) return;
+
+  undos_.clear();
+  for (const auto& action : std::exchange(actions_, {})) action();
+  removeReleasedContent();
+}
+
+// Content is on the disk before any row speaks of it.
+void Store::commit() {
+  contents_.sync();
+  db().execute("COMMIT");
+}
+
+void Store::rollBack(size_t keptUndos, size_t keptActions) {
+  actions_.resize(keptActions);
+  for (; undos_.size() > keptUndos; undos_.pop_back()) {
+    try {
+      undos_.back()();
+    } catch (...) {
+      // The failure that is being undone is the one to report.
+    }
+  }
+  // After some failures SQLite has given up the whole transaction. The inner rollback then throws,
+  // which ends the outer change as well.
+  depth_ > 0 ? db().execute("ROLLBACK TO change; RELEASE change")
+             : db().executeIfPossible("ROLLBACK");
+}
+
+// In a transaction of its own: the deletion of the versions has to be final first.
+void Store::removeReleasedContent() try {
+  if (!db().any("SELECT 1 FROM released_content LIMIT 1")) return;
+  db().beginWriting();
+  for (const std::string& digest : db().all<std::string>(
+           "SELECT content FROM released_content AS released "
+           "WHERE NOT EXISTS (SELECT 1 FROM versions WHERE content = released.content)")) {
+    contents_.remove(digest);
+  }
+  db().execute("DELETE FROM released_content; COMMIT");
+} catch (const Failure&) {
+  db().executeIfPossible("ROLLBACK");  // the next change tries again
+}
+
+// Taken from the clock, under the write lock. A counter in the database would give the id of a row
+// that was rolled back to another, while an object may still hold it.
+Id Store::newId() {
+  const std::chrono::nanoseconds now = std::chrono::system_clock::now().time_since_epoch();
+  return lastId_ = std::max<Id>(lastId_ + 1, now.count());
+}
+
+// Where SQLite has let go of the write lock by itself, the content of a failed change has to stay:
+// another process may have come to share it.
+Content Store::addContent(const Descriptor& source) {
+  const auto [content, isNew] = contents_.add(source);
+  if (isNew) {
+    onRollback([this, digest = content.digest] {
+      if (db().isWriting()) contents_.remove(digest);
+    });
+  }
+  return content;
+}
+
+void Store::onRollback(std::function<void()> undo) {
+  if (depth_ > 0) undos_.push_back(std::move(undo));
+}
+
+void Store::onCommit(std::function<void()> action) { actions_.push_back(std::move(action)); }
+
+}  // namespace localcore

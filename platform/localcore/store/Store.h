@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/localcore/store/ContentStore.h"
+#include "platform/localcore/store/Database.h"
+
+namespace localcore {
+
+// The folder that holds everything the local server knows, as one user has it open. Any number of
+// processes may use it at once.
+class Store {
+ public:
+  // Creates the folder, the database and the user as needed.
+  Store(const std::string& folder, const std::string& userName);
+
+  // $XDG_DATA_HOME/morvane, or its usual default.
+  static std::string defaultFolder();
+
+  const std::string& folder() const { return folder_; }
+  Id user() const { return user_; }
+  Database& db() { return *database_; }
+  const ContentStore& contents() const { return contents_; }
+
+  // Runs `change` as a whole or, when it throws, not at all. The outermost call holds the write
+  // lock and commits durably; an inner one may fail without harm to the rest.
+  void write(const std::function<void()>& change);
+
+  // These are for the inside of write().
+  Id newId();
+  Content addContent(const Descriptor& source);
+  // For what the database cannot undo by itself.
+  void onRollback(std::function<void()> undo);
+  void onCommit(std::function<void()> action);
+
+ private:
+  void openDatabase();
+  void logIn(const std::string& userName);
+  void commit();
+  void rollBack(size_t keptUndos, size_t keptActions);
+  void removeReleasedContent();
+
+  std::string folder_;
+  ContentStore contents_;
+  std::optional<Database> database_;
+  Id user_ = 0;
+  Id lastId_ = 0;
+  int depth_ = 0;
+  std::vector<std::function<void()>> undos_;
+  std::vector<std::function<void()>> actions_;
+};
+
+std::string homeFolder();
+std::string loginName();
+
+}  // namespace localcore

@@ -1,0 +1,245 @@
+#include "platform/localcore/values/Url.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/localcore/base/Failure.h"
+#include "platform/localcore/values/Text.h"
+
+namespace localcore {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+constexpr char kProductScheme[] = "morvane";
+constexpr char kLocalHost[] = "localhost";
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isAlphanumericOr(char c, std::string_view others) {
+  return isLetter(c) || (c >= '0' && c <= '9') || others.find(c) != npos;
+}
+
+bool isScheme(std::string_view text) {
+  return !text.empty() && isLetter(text.front()) &&
+         std::ranges::all_of(text, [](char c) { return isAlphanumericOr(c, "+-."); });
+}
+
+// Cuts off the first `mark` and answers what followed it.
+std::string takeAfter(std::string_view& text, char mark) {
+  const size_t at = text.find(mark);
+  if (at == npos) return "";
+  return std::string(std::exchange(text, text.substr(0, at)).substr(at + 1));
+}
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (size_t at; (at = text.find(separator)) != npos; text.remove_prefix(at + 1)) {
+    pieces.push_back(text.substr(0, at));
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+std::string withoutDotSegments(const std::string& path) {
+  if (!path.starts_with('/')) return path;
+  std::string result;
+  bool endsInDots = false;
+  for (std::string_view segment : splitAt(std::string_view(path).substr(1), '/')) {
+    endsInDots = segment == "." || segment == "..";
+    if (segment == ".." && !result.empty()) result.erase(result.rfind('/'));
+    if (!endsInDots) result.append("/").append(segment);
+  }
+  return endsInDots ? result + "/" : result;
+}
+
+// The dot that starts a name's extension. A leading one does not.
+size_t extensionDot(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == 0 ? npos : dot;
+}
+
+}  // namespace
+
+std::string escapePath(std::string_view path) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const unsigned char c : path) {
+    if (isAlphanumericOr(c, "/-._~!$'()*,@")) {
+      escaped += c;
+    } else {
+      escaped += {'%', kDigits[c / 16], kDigits[c % 16]};
+    }
+  }
+  return escaped;
+}
+
+std::string unescape(std::string_view text) {
+  std::string plain;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const std::string_view digits = text.substr(at + 1, 2);
+    unsigned char byte = 0;
+    if (text[at] == '%' &&
+        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr - digits.begin() == 2) {
+      plain += byte;
+      at += 2;
+    } else {
+      plain += text[at];
+    }
+  }
+  return plain;
+}
+
+UrlParts UrlParts::split(std::string_view text) {
+  UrlParts parts;
+  parts.fragment = takeAfter(text, '#');
+  parts.query = takeAfter(text, '?');
+  if (const size_t colon = text.find(':'); colon != npos && isScheme(text.substr(0, colon))) {
+    parts.scheme = text.substr(0, colon);
+    text.remove_prefix(colon + 1);
+  }
+  if (text.starts_with("//")) {
+    const std::string_view authority = text.substr(2, text.find('/', 2) - 2);
+    text.remove_prefix(2 + authority.size());
+    const size_t last = authority.find_last_of(":]@");
+    const bool hasPort = last != npos && authority[last] == ':';
+    parts.host = authority.substr(0, hasPort ? last : npos);
+    if (hasPort) parts.port = authority.substr(last + 1);
+  }
+  parts.path = text;
+  return parts;
+}
+
+std::string UrlParts::text() const {
+  const auto marked = [](char mark, const std::string& part) {
+    return part.empty() ? "" : mark + part;
+  };
+  std::string text = scheme.empty() ? "" : scheme + ":";
+  if (host) text += "//" + *host + marked(':', port);
+  if (host && !path.empty() && !path.starts_with('/')) text += '/';
+  return text + path + marked('?', query) + marked('#', fragment);
+}
+
+Url::Url(std::string_view text) : text_(text), parts_(UrlParts::split(text)) {
+  if (parts_.scheme.empty()) fail(StatusCode::kIllegalUrl, inQuotes(text) + " is no URL");
+}
+
+Ref<Url> Url::ofFile(const std::string& absolutePath, bool isFolder) {
+  const bool addSlash = isFolder && !absolutePath.ends_with('/');
+  return make<Url>("file://" + escapePath(absolutePath) + (addSlash ? "/" : ""));
+}
+
+Ref<Url> Url::onLocalServer(const std::string& path, const std::string& query) {
+  return make<Url>(UrlParts{kProductScheme, kLocalHost, "", "/" + escapePath(path), query, ""});
+}
+
+std::string Url::hostName() const {
+  const std::string host = parts_.host.value_or("");
+  return host.substr(host.rfind('@') + 1);
+}
+
+bool Url::isProductUrl() const { return lowerCase(parts_.scheme) == kProductScheme; }
+
+bool Url::isOnThisMachine() const {
+  const std::string name = lowerCase(hostName());
+  return name.empty() || name == kLocalHost || name == "127.0.0.1" || name == "[::1]";
+}
+
+std::vector<std::string> Url::segments() const {
+  std::vector<std::string> segments;
+  for (std::string_view segment : splitAt(parts_.path, '/')) {
+    if (!segment.empty()) segments.push_back(unescape(segment));
+  }
+  return segments;
+}
+
+std::string Url::projectName() const {
+  const auto names = segments();
+  return isProductUrl() && !names.empty() ? names.front() : "";
+}
+
+std::string Url::fileName() const {
+  const auto names = segments();
+  return names.empty() ? "" : names.back();
+}
+
+std::string Url::fileBase() const {
+  const std::string name = fileName();
+  return name.substr(0, extensionDot(name));
+}
+
+std::string Url::fileExtension() const {
+  const std::string name = fileName();
+  const size_t dot = extensionDot(name);
+  return dot == npos ? "" : name.substr(dot + 1);
+}
+
+std::optional<std::string> Url::queryValue(std::string_view key) const {
+  for (std::string_view pair : splitAt(parts_.query, '&')) {
+    const std::string value = takeAfter(pair, '=');
+    if (pair == key) return unescape(value);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Url::filePath() const {
+  if (lowerCase(parts_.scheme) != "file" || !isOnThisMachine()) return std::nullopt;
+  std::string path = unescape(parts_.path);
+  if (!path.starts_with('/') || path.find('\0') != npos) return std::nullopt;
+  if (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  return path;
+}
+
+Ref<Url> Url::parent() const {
+  const size_t nameEnd = parts_.path.find_last_not_of('/');
+  if (nameEnd == npos || !parts_.path.starts_with('/')) return nullptr;
+  return make<Url>(UrlParts{parts_.scheme, parts_.host, parts_.port,
+                            folderOf(parts_.path.substr(0, nameEnd)), "", ""});
+}
+
+List<Url> Url::crumbs() {
+  List<Url> crumbs;
+  for (Ref<Url> url(this); url; url = url->parent()) crumbs.push_back(url);
+  std::ranges::reverse(crumbs);
+  return crumbs;
+}
+
+Ref<Url> Url::resolve(std::string_view reference) const {
+  UrlParts target = UrlParts::split(reference);
+  if (target.scheme.empty() && !target.host) {
+    target.host = parts_.host;
+    target.port = parts_.port;
+    if (target.path.empty()) {
+      target.path = parts_.path;
+      if (target.query.empty()) target.query = parts_.query;
+    } else if (!target.path.starts_with('/')) {
+      target.path.insert(0, parts_.path.empty() ? "/" : folderOf(parts_.path));
+    }
+  }
+  if (target.scheme.empty()) target.scheme = parts_.scheme;
+  target.path = withoutDotSegments(target.path);
+  return make<Url>(target);
+}
+
+std::string Url::referenceTo(const Url& target) const {
+  const UrlParts& there = target.parts_;
+  if (there.scheme != parts_.scheme || there.host != parts_.host || there.port != parts_.port ||
+      !there.path.starts_with('/')) {
+    return target.text_;
+  }
+
+  const std::string here = parts_.path.empty() ? "/" : folderOf(parts_.path);
+  const std::string common = folderOf({here.begin(), std::ranges::mismatch(here, there.path).in1});
+  std::string path;
+  for (const char c : here.substr(common.size())) path += c == '/' ? "../" : "";
+  path += there.path.substr(common.size());
+
+  // Nothing at all would mean this URL, and a colon might be taken for the end of a scheme.
+  if (path.empty() || path.find(':') < path.find('/') || path.starts_with('/'))
+    path.insert(0, "./");
+  return UrlParts{"", std::nullopt, "", path, there.query, there.fragment}.text();
+}
+
+}  // namespace localcore
