@@ -1,0 +1,36 @@
+#include "../harness/assert.js"
+
+var global = this;
+
+test("every family has its constants", function () {
+  var counts = {
+    AttributeType: 7, Aspect: 4, ContactHint: 7, Drop: 3, EditingState: 4, EnsureVersion: 3,
+    Node: 13, NodeOperation: 19, Folder: 5, Icon: 53, LocString: 16, LockState: 3, MenuItem: 31,
+    PreferenceState: 4, Preflight: 4, Property: 22, SearchOperator: 13, ServerOrigin: 4,
+    Severity: 5, StatusCode: 86, StatusItem: 23, Supports: 15, SyncAction: 8, VersionBadge: 6,
+    VersionState: 4, CustomData: 5, CacheTag: 11, ProjectCapability: 48, Flag: 72,
+    ProjectStructure: 4, MetadataType: 3, NotifyType: 8
+  };
+  Object.keys(counts).forEach(function (family) {
+    var constants = global["MV" + family + "Constants"], numbers = 0;
+    for (var name in constants) numbers += typeof constants[name] === "number";
+    assertEqual(numbers, counts[family], family);
+  });
+});
+
+test("the irregular ones", function () {
+  var codes = MVStatusCodeConstants, flags = MVFlagConstants;
+  assertEqual([codes.MORVANE_20_NEEDED, codes.SERVER_DOES_NOT_KNOW_CALL], [62, 62]);
+  assertEqual([codes.ILLEGAL_URL, codes.NON_SPECIFIC], [-6666, -1]);
+  assertEqual([flags["IGNORE_CASE "], flags.IGNORE_CASE], [1100, undefined]);
+  assertEqual([flags.CLOBBER_WRITEABLE, flags.EXPLORE_EXPIREMENTAL], [17, 1004]);
+  assertEqual([MVFolderConstants.WEB_ROOT, MVFolderConstants.WEB_SETTINGS], [1001, 1003]);
+  assertEqual(MVPropertyConstants.LAST, 2147483647);
+  assertEqual(MVStatusItemConstants.PROEJCT_AVAILABLE, 103);
+  assertEqual(MVPreferenceStateConstants.NOT_YET_COMPUTER, 0);
+});
+
+test("each read is a new, read-only object", function () {
+  assert(MVFlagConstants !== MVFlagConstants);
+  assertThrows(46, function () { MVFlagConstants.LOCAL = 7; });
+});

@@ -1,0 +1,54 @@
+#include "../harness/assert.js"
+
+var text = "morvane://example.org:50900/Art/drafts/cover.v2.png?version=3#top";
+var url = new MVURL(text);
+
+test("a URL comes apart and goes back together", function () {
+  assertEqual([url.urlString, url.completeURL], [text, text]);
+  assertEqual([url.projectName, url.fileName, url.fileBase, url.fileExtension],
+              ["Art", "cover.v2.png", "cover.v2", "png"]);
+  assertEqual([url.isFile, url.isFolder, url.isRemote], [true, false, true]);
+
+  var parts = url.querySplitURL();
+  assertEqual(Object.keys(parts),
+              ["protocol", "hostName", "host", "port", "fullPath", "query", "fragment"]);
+  Object.keys(parts).forEach(function (name) { assertEqual(url[name], parts[name], name); });
+  assertEqual(new MVURL(parts.protocol, parts.host, Number(parts.port), parts.fullPath, parts.query,
+                        parts.fragment).urlString, text);
+});
+
+test("parents and crumbs", function () {
+  assertEqual(url.parentURL.fullPath, "/Art/drafts/");
+  assertEqual(url.parentURL.isFolder, true);
+  assertEqual(url.parentURL.parentURL.parentURL.parentURL, null);
+  var crumbs = url.exploreCanonicalPathURLs().crumbList;
+  assertEqual([crumbs.size, crumbs.getAt(1).fullPath], [4, "/Art/"]);
+});
+
+test("relative and absolute", function () {
+  var page = new MVURL("morvane://localhost/Site/en/index.html");
+  var logo = new MVURL("morvane://localhost/Site/img/logo.png");
+  var relative = page.absoluteToRelativeURL(logo, true);
+  assertEqual(relative, "../img/logo.png");
+  assertEqual(page.relativeToAbsoluteURL(relative).targetURL.urlString, logo.urlString);
+
+  var moved = new MVURL("morvane://localhost/Copy/de/index.html").relativeToAbsoluteURL(page, logo);
+  assertEqual([moved.isSuccess, moved.targetLinkURL.fullPath], [true, "/Copy/img/logo.png"]);
+});
+
+test("only file URLs have a file path", function () {
+  var file = new MVURL("file:///tmp/caf%C3%A9.txt");
+  assertEqual([file.filePathNoPrefix, file.filePathPrefix], ["/tmp/café.txt", "file:///tmp/café.txt"]);
+  assertEqual([url.filePathPrefix, url.filePathNoPrefix, url.replicaPathPrefix], [null, null, null]);
+
+  var local = new MVURL("morvane://localhost/Art/");
+  assertEqual([file.isRemote, local.isRemote, local.isRemoteResolveLocal], [false, true, false]);
+});
+
+test("arguments are tested before the handle", function () {
+  var empty = new MVURL("no scheme");
+  assertEqual(empty.isValid, false);
+  assertThrows(19, function () { empty.relativeToAbsoluteURL("a", "b", "c"); });
+  assertThrows(47, function () { empty.absoluteToRelativeURL(new MVStatus(), true); });
+  assertThrows(-29, function () { empty.absoluteToRelativeURL(url, true); });
+});

@@ -1,0 +1,72 @@
+// The session, servers and projects.
+#include "support/fixture.js"
+
+test("a project's life", function () {
+  var made = check(server.createProject("Site", "About us", [Flag.SHARED])).newProject;
+  assertEqual([made.name, made.userInfo, made.isShared, made.isMounted, made.server == server],
+              ["Site", "About us", true, false, true]);
+  assertFails(Status.COLLECTION_ALREADY_EXISTS, server.createProject("Site", "", []));
+
+  check(server.unShareProject(made, []));
+  check(server.renameProject(made, "Shop", []));
+  assertEqual([made.isShared, server.findProjectForName("Site")], [false, null]);
+  assert(server.findProjectForID(made.projectID) == made);
+  assert(MVSession.findProjectForURL(made.projectURL) == made);
+
+  check(server.copyProject(made, "Archive", []));
+  check(server.deleteProject(made, []));
+  assertEqual(names(check(server.exploreProjects([])).projectList).sort(), ["Archive", "Art"]);
+  assertFails(Status.PROJECT_DELETED, made.getRootAsset([]));
+  assertEqual(MVSession.findProjectForProjectID(made.projectID), null);
+});
+
+test("mounts", function () {
+  var made = check(server.createProject("Maps", "", [])).newProject;
+  check(MVSession.setMountRootPath("mounts"));
+  var top = check(MVSession.getMountRootPath()).path;
+  var predicted = check(MVSession.mountProjectInfo("Maps")).path;
+  assertEqual(predicted, top + "/Maps");
+
+  check(MVSession.mountProject(made));
+  assert(MVSession.findProjectForReplicaSpec(new MVFileSpec(predicted + "/inside")) == made);
+  assertEqual([MVSession.isWorkAreaRoot(predicted), MVSession.exploreWorkAreaRoots(top)], [true, [predicted]]);
+  assertEqual(check(MVSession.exploreMountedProjects([])).projectList.size, 2);
+  assertFails(Status.MOUNT_POINTS_DIFFER, MVSession.mountProjectIn(made, "elsewhere"));
+
+  check(MVSession.unmountProject(made, []));
+  assertEqual([MVSession.isProjectMounted(made), MVSession.findProjectForReplicaPath(predicted)], [false, null]);
+});
+
+test("a remote server is remembered but offline", function () {
+  var address = "morvane://example.org/";
+  assertFails(Status.NETWORK_FAILURE, MVSession.connectServer(address, "", []));
+  assertEqual(MVSession.findServer(address, ""), null);
+
+  var remote = MVSession.declareServer(address, "");
+  check(MVSession.visitServer(remote));
+  assertEqual([remote.isLocal, remote.online, remote.isVisited, remote.origin],
+              [false, false, true, MVServerOriginConstants.DECLARED]);
+  assertEqual(check(MVSession.exploreServers([Flag.DECLARED_SERVERS])).serverList.size, 2);
+  assertFails(Status.NETWORK_FAILURE, remote.exploreProjects([]));
+});
+
+test("what one machine cannot do fails honestly", function () {
+  assertFails(Status.FUNCTIONALITY_NOT_SUPPORTED, project.getLoginPassword([]));
+  assertFails(Status.FUNCTIONALITY_NOT_SUPPORTED, MVSession.setProxy(project.projectURL));
+  assertFails(Status.SERVER_DOES_NOT_KNOW_CALL, project.genericCall("ns", "m", new MVAttributeList(), []));
+  assertEqual(JSON.stringify(MVSession.isLinked("a", true)), '{"isSuccess":false,"appCodeList":[],"appNameList":[]}');
+  assertEqual(Object.keys(addFile("a").isEditing(true, false, true)), ["isSuccess", "productList", "appNameList"]);
+  assertEqual(MVSession.exploreOpenFiles("ignored"), []);
+  assertEqual(MVSession.updateFavoritesForRename(project.projectURL, "name"), false);
+  assertEqual(MVSession.getSpecialNode(MVNodeConstants.DESKTOP), null);
+});
+
+test("every property of every working object answers", function () {
+  var locked = addFile("locked");
+  check(project.lock(assets(locked), 0, []));
+  [MVSession, server, project, root, locked, asset(locked), node(locked), locked.lockInfo,
+   versionsOf(locked)[0], project.getCurrentUser([]).currentUser].forEach(function (object) {
+    assertEqual(object.isValid, true);
+    for (var name in object) assert(object[name] !== undefined, object + name);
+  });
+});
