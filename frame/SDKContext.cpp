@@ -39,14 +39,16 @@ SDKContext& SDKContext::getOrCreate(const StartOptions& options) {
 void SDKContext::destroy() { delete std::exchange(context, nullptr); }
 
 SDKContext::SDKContext(const StartOptions& options)
-    : options_(options), fileDispatcher_(std::make_shared<KtScript::FileDisp>()) {
+    : options_(options),
+      connection_(options.getProc, options.session),
+      fileDispatcher_(std::make_shared<KtScript::FileDisp>()) {
   registerFactories();
 }
 
 SDKContext::~SDKContext() = default;
 
 void SDKContext::registerFactories() {
-  registerProductClasses(orvex::q::QSession(), StartUp::kHost);
+  registerProductClasses(session(), StartUp::kHost);
   Morvane::registerFactory();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "coreclient/CoreConnection.h"
 #include "frame/StartOptions.h"
 #include "platform/ktscript/Engine.h"
 
@@ -21,6 +22,9 @@ class SDKContext {
 
   // No holder may be left.
   static void destroy();
+
+  // Empty when there is no broker or no core.
+  const orvex::q::QSession& session() const { return connection_.session(); }
 
   // The shared services run from the first holder's arrival to the last one's departure.
   void addHolder(EngineHolder& holder);
@@ -42,6 +46,7 @@ class SDKContext {
   void registerFactories();
 
   const StartOptions options_;
+  CoreConnection connection_;  // outlives the class objects, which hold its session
   ScriptLibraries libraries_;
   std::shared_ptr<KtScript::FileDisp> fileDispatcher_;
   std::vector<EngineHolder*> holders_;  // oldest first
