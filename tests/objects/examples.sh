@@ -25,6 +25,16 @@ touch site/new.html
 expect 1 "*never checked in*" history site/new.html
 expect 1 "*Usage*" check_in
 
+# Links lead nowhere, neither for reading nor for writing.
+mkdir outside
+echo secret > outside/secret
+rm -r "site/blog posts" site/new.html
+ln -s ../outside "site/blog posts"
+ln -s ../outside/secret site/link
+expect 0 "Nothing to check in" check_in site Links
+expect 1 "*in the way*" history "site/blog posts/héllo #1.txt" 1
+expect 0 secret ls outside
+
 # Eight at once, into one project.
 writers=()
 for n in {1..8}; do
