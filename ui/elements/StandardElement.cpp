@@ -39,11 +39,9 @@ Ref<ElementBase> StandardElement::createInstance(ElementBase* parent, const Stri
   return create({class_, typeWord, parent}, args);
 }
 
-// The properties are stored first, so that the trace log knows a password field by its first text.
 void StandardElement::takeArguments(const Array& args) {
-  const bool hasProperties = setCreationPropertiesFromArgument(class_.propertiesIndex, args);
   for (const ElementClass::Argument& argument : class_.arguments) putClassArgument(argument, args);
-  if (hasProperties) applyCreationProperties();
+  if (setCreationPropertiesFromArgument(class_.propertiesIndex, args)) applyCreationProperties();
 }
 
 void StandardElement::putClassArgument(const ElementClass::Argument& argument, const Array& args) {
