@@ -44,12 +44,6 @@ void registerClass(ElementBase& prototype) {
   tables().types[prototype.getClassName()] = {&prototype};
 }
 
-void unregisterClass(const String& className) {
-  if (const auto removed = tables().types.extract(className)) {
-    retirePrototype(*removed.mapped().prototype);
-  }
-}
-
 void registerTypeWord(const String& typeWord, const String& className, LiveObject* notifier,
                       const String& parentClass) {
   ElementBase* prototype = toElement(LiveObject::getFactory(className));

@@ -13,9 +13,6 @@ inline constexpr const char* kTopLevel = "";
 // Also makes the prototype the script class of its class name.
 void registerClass(ElementBase& prototype);
 
-// Takes back a `registerClass`, for a class whose type words could not be registered.
-void unregisterClass(const String& className);
-
 // Throws kUndefined for an unknown class, and kTypeAlreadyRegistered.
 void registerTypeWord(const String& typeWord, const String& className,
                       LiveObject* notifier = nullptr, const String& parentClass = kAnyParent);
