@@ -21,8 +21,8 @@ struct Views : TitleLayoutManager {
 class TitleLayoutManagerTest : public testing::Test {
  protected:
   Views& arrange(const char* script, Views::Mode mode = Views::Mode::kOwnView) {
-    ElementBase* element = toElement(host_.run(String::print(
-        "var w = new Window('window'), e = w.add('image'); %s; e", script)));
+    ElementBase* element = toElement(host_.run(
+        String::print("var w = new Window('window'), e = w.add('image'); %s; e", script)));
     widget_ = static_cast<MemoryWidget*>(element->getWidget());
     views_.emplace(mode);
     views_->attach(*widget_);

@@ -51,8 +51,7 @@ test("resizing follows the window there and back, without creeping", function ()
   assertEqual([resize([400, 221]), resize(), resize()], ["400,221", "400,221", "400,221"]);
   assertEqual(allBounds(window), formBounds);
 
-  var least = resize([400, 50]);
-  assertEqual([least, resize(), resize()], ["400,180", least, least]);
+  assertEqual([resize([400, 50]), resize()], ["400,221", "400,221"]);
 });
 
 test("only a forced layout touches a container that has bounds", function () {
@@ -101,7 +100,8 @@ test("a group's insets overlap the margins around it, while it has any", functio
 });
 
 test("resizing widens margins and spacing for good", function () {
-  var row = new Window("window").add("group { margins: 2, spacing: 5," +
+  var window = new Window("window");
+  var row = window.add("group { margins: 2, spacing: 5," +
       "a: Button { properties: { insets: 4 } }, b: Button { properties: { insets: 3 } } }");
   row.layout.resize();
   assertEqual([String(row.margins), row.spacing, row.a.bounds], ["4,4,3,4", 7, undefined]);

@@ -25,8 +25,9 @@ test("a script's layout object runs inside its parent's pass", function () {
 
 test("its error ends the pass", function () {
   var window = makeWindow();
-  window.own.layout = {layout: function () { throw {number: 77}; }};
-  assertThrows(77, function () { window.layout.layout(true); });
+  window.own.layout = {layout: function () { throw new Error("no room"); }};
+  var error = assertThrows(54, function () { window.layout.layout(true); });
+  assert(/no room/.test(error.message), error.message);
   window.own.layout = {};
   assertThrows(24, function () { window.layout.layout(true); });
 

@@ -45,12 +45,14 @@ TEST(Workspace, HoldsElementsThroughItsContainerUntilTheToolkitEnds) {
       Wexel.workspace.add("button", "Go", {name: "go"}))");
 
   EXPECT_EQ(host.run("Wexel.workspace.findElement('go')"), button);
-  EXPECT_EQ(host.run("try { Wexel.workspace.findElement('no') } catch (e) { e.number }").getInteger(),
-            kUnknownElementType);
+  EXPECT_EQ(
+      host.run("try { Wexel.workspace.findElement('no') } catch (e) { e.number }").getInteger(),
+      kUnknownElementType);
   EXPECT_EQ(workspace->getElementText(*button.getLiveObject()), "Go");
   EXPECT_EQ(workspace->getElements("button").at(0).name, "go");
-  EXPECT_EQ(workspace->findElementForNativeHandle(toElement(button)->getWidget()->getNativeHandle()),
-            toElement(button));
+  EXPECT_EQ(
+      workspace->findElementForNativeHandle(toElement(button)->getWidget()->getNativeHandle()),
+      toElement(button));
 
   host.run("Wexel.workspace.remove('go')");
   EXPECT_EQ(workspace->getElements("").size(), 1u);

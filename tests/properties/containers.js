@@ -100,6 +100,10 @@ test("a window's state reaches its widget", function () {
 
 test("center follows another window, but stays on the screen", function () {
   var anchor = new Window("window"), window = new Window("window", "", [0, 0, 200, 78]);
+  window.center();
+  window.show();
+  assertEqual(String(window.frameBounds), "620,400,820,500");
+
   function centeredOn(bounds) {
     anchor.bounds = bounds;
     window.center(anchor);

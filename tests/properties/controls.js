@@ -86,8 +86,8 @@ test("notify passes its arguments, unless the control is disabled", function () 
 test("notify and close act without a widget too", function () {
   betweenRuns("{ box: Checkbox {} }", function (dialog) {
     dialog.box.notify();
-    dialog.box.onFail = function () { throw {number: 77}; };
-    assertThrows(77, function () { dialog.box.notify("onFail"); });
+    dialog.box.onFail = function () { dialog.add(); };
+    assertThrows(503, function () { dialog.box.notify("onFail"); });
     dialog.onClose = function () { return "closing"; };
     assertEqual(dialog.notify("onClose"), "closing");
     assertThrows(-36, function () { dialog.update(); });

@@ -49,6 +49,11 @@ Size MemoryWidget::getPreferredSize() {
   return Factory::require().getFrameworkInfo().getPreferredSize(getElement());
 }
 
+Insets MemoryWidget::getInsets() {
+  const int32_t side = getElement().getCreationProperty("insets").getInteger();
+  return {side, side, side, side};
+}
+
 void MemoryWidget::setFocus(bool focus) {
   if (focus || focusedWidget == this) focusedWidget = focus ? this : nullptr;
 }

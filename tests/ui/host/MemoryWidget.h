@@ -7,7 +7,7 @@
 namespace Wexel {
 
 // A widget that keeps what it is told. It prefers the framework's size for its element's class, and
-// has neither frame nor insets.
+// has no frame. Its insets are the creation property "insets" on every side.
 class MemoryWidget : public UIWidget {
  public:
   // How many exist, list items aside.
@@ -28,7 +28,7 @@ class MemoryWidget : public UIWidget {
   void* getNativeHandle() override { return this; }
   WidgetInterface* getInterface(WidgetInterfaceId id) override;
   Size getPreferredSize() override;
-  Insets getInsets() override { return {}; }
+  Insets getInsets() override;
   Rect getBounds() override { return bounds_; }
   void setBounds(const Rect& bounds) override { bounds_ = bounds; }
   bool hasFocus() override { return focused() == this; }

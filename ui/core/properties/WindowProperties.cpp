@@ -73,8 +73,16 @@ int32_t centeredStart(double middle, int32_t extent, double nearEdge, double far
   return saturate(std::max(std::min(start, farEdge - extent), nearEdge));
 }
 
+// The frame can be measured once the widget has its size, and a location that is still on its way
+// would undo the move.
+bool canBeCenteredNow(WindowElement& window) {
+  return window.getProperty(PropertyID::kSize).isDefined() &&
+         window.isPropertyApplied(PropertyID::kSize) &&
+         window.isPropertyApplied(PropertyID::kLocation);
+}
+
 void center(WindowElement& window, const Variant& other) {
-  if (!window.getProperty(PropertyID::kSize).isDefined()) return window.deferCenter(other);
+  if (!canBeCenteredNow(window)) return window.deferCenter(other);
 
   const Rect screen = unscaleRect(Factory::require().getFrameworkInfo().getScreenBounds());
   const Rect area = areaToCenterOn(other);
