@@ -117,6 +117,14 @@ test("showing a running dialog leaves it running", function () {
   }), 3);
 });
 
+test("a dialog may be shown by a handler of its own", function () {
+  var dialog = makeDialog(), entry = dialog.entry, result;
+  entry.onChange = function () { result = run(dialog, function () { dialog.close(4); }); };
+  probe.type(entry, "typed");
+  assertEqual([result, probe.widget(entry).title], [4, "typed"]);
+  assertEqual(run(dialog, function () { dialog.close(6); }), 6);
+});
+
 test("a dialog may be removed while it runs", function () {
   var dialog = makeDialog();
   assertEqual(run(dialog, function () { Window.remove(dialog); }), 2);

@@ -1,5 +1,6 @@
 #include "tests/ui/host/MemoryWindow.h"
 
+#include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktcore/ScriptObject.h"
 #include "ui/core/window/WindowElement.h"
 
@@ -87,6 +88,7 @@ void MemoryWindow::close() {
 }
 
 int32_t MemoryWindow::runModal() {
+  const KtCore::ScopeGuard reset([&] { ended_ = false; });
   if (ended_) return 0;
   setVisible(true);
   getElement().refreshProperty(PropertyID::kVisible);

@@ -299,6 +299,9 @@ class ElementBase : public LiveObject, public UIElementInterface {
   // Destroys the widgets of this element and all below it now. New ones get the same values.
   void destroyWidgets();
 
+  // Whether a script handler of this element or one below it is running, perhaps for its widget.
+  bool isRunningHandler() const;
+
  private:
   struct Child {
     ElementBase* element;
@@ -339,6 +342,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   uint32_t creationFlags_;
   uint32_t givenFlags_ = 0;
   const char* defaultEventName_;
+  int32_t runningHandlers_ = 0;
   bool alive_ = true;
   bool isReleased_ = false;  // the host has had its last notice
 

@@ -80,7 +80,9 @@ void ElementBase::destroyWidget() {
 
 void ElementBase::destroyWidgets() {
   const ElementList children = getChildren();
-  for (const Ref<ElementBase>& child : children | std::views::reverse) child->destroyWidgets();
+  for (const Ref<ElementBase>& child : children | std::views::reverse) {
+    if (child->parent_ == this) child->destroyWidgets();
+  }
 
   if (UIWidget* widget = getWidget()) {
     formerStyle_ = std::make_unique<WidgetStyle>(widget->getGState().getStyle());

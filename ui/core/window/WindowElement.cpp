@@ -167,6 +167,9 @@ void WindowElement::hide() {
 }
 
 void WindowElement::releaseWidget() {
+  showing_ = false;
+  if (isRunningHandler()) return;
+
   // The native window outlives its buttons by a moment.
   if (auto* window = getWidgetInterface<UIWidgetWindowInterface>()) {
     catchErrors(nullptr, [&] {
@@ -177,7 +180,6 @@ void WindowElement::releaseWidget() {
   }
   destroyWidgets();
   widgetsCreated_ = false;
-  showing_ = false;
 
   // These were the state of the old native window, and are no settings for the next.
   setStoredValue(PropertyID::kVisible, false);

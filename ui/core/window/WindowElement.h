@@ -35,7 +35,8 @@ class WindowElement : public WindowElementBase {
   int32_t display();
   void hide();
 
-  // Destroys the native window and all in it. The next show makes them again.
+  // Destroys the native window and all in it. The next show makes them again. They stay
+  // while one of them waits for a handler, which may be what showed the dialog.
   void releaseWidget();
 
   // Called by the widget when the native window becomes active or inactive.
