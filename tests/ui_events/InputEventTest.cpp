@@ -3,6 +3,7 @@
 #include "tests/ui/host/TestHost.h"
 #include "ui/core/element/ElementBase.h"
 #include "ui/events/EventNotifiers.h"
+#include "ui/events/UIGraphics.h"
 
 namespace Wexel {
 namespace {
@@ -54,6 +55,17 @@ TEST_F(InputEventTest, KeyReachesOnlyALivingElement) {
 
   host_.run("w.remove(b)");
   EXPECT_FALSE(KeyboardEventNotifier(key, button_.get()).defaultPrevented());
+}
+
+TEST_F(InputEventTest, DrawHandlerLearnsWhatIsPressed) {
+  host_.run(
+      "b.onDraw = function (state) { seen = []; for (var name in state) if (state[name]) "
+      "seen.push(name); }");
+  const DrawState state = {.rightButtonPressed = true,
+                           .modifiers = KeyModifierState(KeyModifier::kOption),
+                           .modes = KeyModeState(KeyMode::kNumLock)};
+  EXPECT_EQ(host_.run("b.graphics").as<UIGraphics>()->drawElement(state), kOk);
+  EXPECT_EQ(seen(), "rightButtonPressed,optKeyPressed,altKeyPressed,numLockKeyPressed");
 }
 
 TEST_F(InputEventTest, ListenersRunInTheirOwnEngineUntilItEnds) {
