@@ -64,6 +64,7 @@ constexpr int16_t kControlMsgApplyTextColor = 30;
 
 // A plain view. With a window it is put into that window's content, as by every Create...Control.
 constexpr uint32_t kControlSupportsEmbedding = 1 << 1;
+constexpr uint32_t kControlHasSpecialBackground = 1 << 7;
 OSStatus CreateUserPaneControl(WindowRef window, const QDRect* bounds, uint32_t features,
                                ControlRef* control);
 

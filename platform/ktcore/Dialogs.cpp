@@ -36,12 +36,14 @@ class TerminalDialogs final : public Dialogs::Backend {
 Dialogs::Backend* installedBackend = nullptr;
 Dialogs::ModalityCallback modalityCallback = nullptr;
 
-Dialogs::Backend& backend() {
-  static TerminalDialogs terminal;
-  return installedBackend ? *installedBackend : terminal;
-}
+Dialogs::Backend& backend() { return installedBackend ? *installedBackend : Dialogs::terminal(); }
 
 }  // namespace
+
+Dialogs::Backend& Dialogs::terminal() {
+  static TerminalDialogs dialogs;
+  return dialogs;
+}
 
 void Dialogs::alert(const String& title, const String& text, bool isError) {
   const DialogModality modality;

@@ -27,6 +27,9 @@ class Dialogs {
   // Empty when the user cancels.
   static std::optional<String> prompt(const String& title, const String& text, const String& value);
 
+  // For a back end that cannot always show a box.
+  static Backend& terminal();
+
   // Both answer the previous one. The back end is not owned; null goes back to the terminal.
   static Backend* setBackend(Backend* backend);
   static ModalityCallback setAppModalityCallback(ModalityCallback callback);

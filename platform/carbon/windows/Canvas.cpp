@@ -81,7 +81,7 @@ bool Canvas::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Close:
       event->ignore();
-      if (window_.has(kWindowCloseBoxAttribute)) post(kEventWindowClose);
+      post(kEventWindowClose);
       return true;
     case QEvent::ToolTip: showHelp(*static_cast<QHelpEvent*>(event)); return true;
     case QEvent::Move:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/mac/containers/view/MacOS_HIViewWidget.h"
+
+namespace Wexel {
+
+// The base of sliders, scroll bars and progress bars. It maps a value and a range of doubles onto
+// the control's integers by a power of ten: at least 100 units to 1, and at least 100 over the
+// whole range, as far as 32 bits allow. Values are truncated to those units.
+class MacOS_HIViewSlidingValueWidget : public MacOS_HIViewWidget {
+ public:
+  Deltas getDeltas() override { return deltas_; }
+  void setDeltas(Deltas deltas) override { deltas_ = deltas; }
+  RangeValue getValue() override;
+  void setValue(const RangeValue& value) override;
+
+  // These bracket one drag. Beginning again changes nothing; the end answers whether the value
+  // differs from that at the beginning.
+  void beginTracking();
+  bool endTracking();
+  bool isTracking() const { return trackingStart_.has_value(); }
+
+ protected:
+  using MacOS_HIViewWidget::MacOS_HIViewWidget;
+
+ private:
+  void updateScale();
+  int32_t toUnits(double value) const;
+  double fromUnits(int32_t units) const;
+
+  RangeValue range_;
+  int32_t scaleExponent_ = 0;
+  Deltas deltas_;
+  std::optional<int32_t> trackingStart_;
+};
+
+}  // namespace Wexel

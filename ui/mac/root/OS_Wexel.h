@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/mac/containers/support/HostCallbacks.h"
+
+namespace Wexel {
+
+class ElementBase;
+class UIWidget;
+class WindowElement;
+
+struct HostConfiguration {
+  // Carried for the host; the toolkit gives them no meaning.
+  int32_t hostValue = 0;
+  int32_t secondHostValue = 0;
+
+  // The ids that the toolkit may give to menus and commands, both ends included.
+  int16_t firstMenuID = 0;
+  int16_t lastMenuID = 0;
+  uint32_t firstCommandID = 0x4000;
+  uint32_t lastCommandID = 0x5FFF;
+};
+
+// The toolkit object of this platform, and the one class that a host makes itself. The SDK's
+// start-up makes one unless the host has. Only one can be up at a time.
+class OS_Wexel final : public WexelBase {
+ public:
+  OS_Wexel(const HostConfiguration& configuration, const HostCallbacks& callbacks);
+
+  // Brings the whole toolkit up. Meant to be called once.
+  Code initialize(Error* errors);
+  using WexelBase::initialize;
+  Code terminate(Error* errors) override;
+  bool isInitialized() const override { return initialized_; }
+
+  const HostConfiguration& getHostConfiguration() const { return configuration_; }
+  const HostCallbacks& getHostCallbacks() const { return callbacks_; }
+
+  // Stores the second host value and answers it; 0 unless the toolkit is up.
+  int32_t setHostValue(int32_t value);
+
+  Code setMenuIdPrefixes(const char* first, const char* second, const char* third,
+                         Error* errors) override;
+
+  // These make an element over a window or a view of the host's, which stays the host's. They
+  // answer null for any failure. The host passes the events of those on to `handleCarbonEvent`.
+  Ref<WindowElement> createWindowForNativeWindow(const char* typeWord, WindowRef window,
+                                                 const String& name);
+  Ref<ElementBase> createPanelInView(LiveObject* parent, HIViewRef view, const String& name);
+  Ref<ElementBase> createGroupInView(LiveObject* parent, HIViewRef view, const String& name);
+
+  // A "group" or a "panel" that fires "onResize" when the host resizes the view. Without a parent,
+  // it goes under the proxy of the view's window.
+  Ref<ElementBase> createElementInView(LiveObject* parent, const char* typeWord, HIViewRef view,
+                                       const String& name);
+
+  // Offers an event for a wrapped window or view to its widgets. Answers whether they handled it.
+  bool handleCarbonEvent(EventHandlerCallRef call, EventRef event, void* target, OSStatus& status);
+
+  // A widget with a new window of its own.
+  std::unique_ptr<UIWidget> createWindowWidget(WindowElement& element);
+
+ private:
+  struct Services;
+
+  ~OS_Wexel() override;
+
+  Code start();
+  void registerThemeValues();
+
+  HostConfiguration configuration_;
+  HostCallbacks callbacks_;
+  std::unique_ptr<Services> services_;
+  bool initialized_ = false;
+};
+
+}  // namespace Wexel
