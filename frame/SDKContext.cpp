@@ -52,9 +52,15 @@ void SDKContext::registerFactories() {
   Morvane::registerFactory();
 }
 
-void SDKContext::addHolder(EngineHolder& holder) { holders_.push_back(&holder); }
+void SDKContext::addHolder(EngineHolder& holder) {
+  if (!toolkit_) toolkit_.emplace(options_.configuration);
+  holders_.push_back(&holder);
+}
 
-void SDKContext::removeHolder(EngineHolder& holder) { std::erase(holders_, &holder); }
+void SDKContext::removeHolder(EngineHolder& holder) {
+  std::erase(holders_, &holder);
+  if (holders_.empty()) toolkit_.reset();
+}
 
 KtCore::Ref<KtScript::Engine> SDKContext::createOwnEngine() {
   KtCore::Ref engine = KtScript::Engine::createEngine();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "coreclient/CoreConnection.h"
 #include "frame/StartOptions.h"
+#include "frame/ToolkitRoot.h"
 #include "platform/ktscript/Engine.h"
 
 namespace MVScripting {
@@ -49,6 +51,7 @@ class SDKContext {
   CoreConnection connection_;  // outlives the class objects, which hold its session
   ScriptLibraries libraries_;
   std::shared_ptr<KtScript::FileDisp> fileDispatcher_;
+  std::optional<ToolkitRoot> toolkit_;
   std::vector<EngineHolder*> holders_;  // oldest first
 };
 

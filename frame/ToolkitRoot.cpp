@@ -16,7 +16,7 @@ Code invokeScriptMethod(void*, const Variant& object, const char* method, const 
 
   const Code code = engine->getError().getCode();
   if (errors) errors->push(engine->getError());
-  engine->clearError();
+  engine->clearErrors();
   return code;
 }
 
@@ -24,8 +24,9 @@ Code invokeScriptMethod(void*, const Variant& object, const char* method, const 
 
 ToolkitRoot::ToolkitRoot(int32_t hostValue) {
   if (LiveObject::getFactory("Wexel")) return;
-  toolkit_ = makeRef<Wexel::OS_Wexel>(Wexel::HostConfiguration{.hostValue = hostValue},
-                                      Wexel::HostCallbacks{.invokeScriptMethod = invokeScriptMethod});
+  toolkit_ =
+      makeRef<Wexel::OS_Wexel>(Wexel::HostConfiguration{.hostValue = hostValue},
+                               Wexel::HostCallbacks{.invokeScriptMethod = invokeScriptMethod});
   if (toolkit_->initialize(nullptr) == kOk)
     toolkit_->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
 }

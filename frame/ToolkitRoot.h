@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/ktcore/Ref.h"
 
 namespace Wexel {

@@ -6,6 +6,7 @@
 
 #include "platform/carbon/Input.h"
 #include "platform/carbon/core/Conversions.h"
+#include "platform/carbon/qt/Context.h"
 #include "platform/carbon/qt/FontSpec.h"
 #include "platform/carbon/qt/Style.h"
 #include "platform/carbon/views/View.h"
@@ -92,9 +93,12 @@ class TabsControl : public View {
   void paintTab(QPainter& painter, int number, const QRect& rect) {
     const bool selected = number == value();
     const bool enabled = isEnabled() && tab(number)->enabled;
+    const PainterScope scope(painter);
+    painter.setClipRect(rect.adjusted(0, 0, 1, 0), Qt::IntersectClip);  // The style counts on that.
     QStyleOptionTab option;
     initStyleOption(option);
     option.rect = rect;
+    option.features = QStyleOptionTab::HasFrame;
     option.position = positionOf(number);
     option.state.setFlag(QStyle::State_Selected, selected);
     option.state.setFlag(QStyle::State_Enabled, enabled);

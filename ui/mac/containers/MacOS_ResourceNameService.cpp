@@ -30,8 +30,8 @@ ImageResource findImageResource(int32_t id) {
 
 CFRef<CGImageRef> decode(const ImageResource& resource) {
   if (resource.kind != Kind::kPNG && resource.kind != Kind::kJPEG) return {};
-  const CFRef bytes(CGDataProviderCreateWithData(nullptr, resource.data->data(),
-                                                 resource.data->size(), nullptr));
+  const CFRef bytes(
+      CGDataProviderCreateWithData(nullptr, resource.data->data(), resource.data->size(), nullptr));
   if (!bytes) return {};
   return CFRef(resource.kind == Kind::kPNG ? CGImageCreateWithPNGDataProvider(bytes.get())
                                            : CGImageCreateWithJPEGDataProvider(bytes.get()));

@@ -104,7 +104,8 @@ Code OS_Wexel::initialize(Error* errors) {
 }
 
 Code OS_Wexel::start() {
-  if (!callbacks_.invokeScriptMethod) throw RuntimeError(kUndefined, "invokeScriptObjMethodFunction");
+  if (!callbacks_.invokeScriptMethod)
+    throw RuntimeError(kUndefined, "invokeScriptObjMethodFunction");
   if (const OSStatus status = TXNInitTextension(); status != kTXNAlreadyInitializedErr)
     checkOSStatusAt(status, kStartLocation, kStartLine);
 
@@ -149,7 +150,8 @@ Code OS_Wexel::setMenuIdPrefixes(const char* first, const char* second, const ch
   if (!isUsableRange(configuration_.firstMenuID, configuration_.lastMenuID) ||
       !isUsableRange(configuration_.firstCommandID, configuration_.lastCommandID))
     return report(kOutOfRange, errors);
-  return catchErrors(errors, [&] { return WexelBase::setMenuIdPrefixes(first, second, third, errors); });
+  return catchErrors(errors,
+                     [&] { return WexelBase::setMenuIdPrefixes(first, second, third, errors); });
 }
 
 Ref<WindowElement> OS_Wexel::createWindowForNativeWindow(const char* typeWord, WindowRef window,
@@ -163,12 +165,16 @@ Ref<WindowElement> OS_Wexel::createWindowForNativeWindow(const char* typeWord, W
   });
 }
 
-Ref<ElementBase> OS_Wexel::createPanelInView(LiveObject* parent, HIViewRef view, const String& name) {
-  return nullOnFailure([&] { return attachHostViewElement(toElement(parent), "panel", view, name); });
+Ref<ElementBase> OS_Wexel::createPanelInView(LiveObject* parent, HIViewRef view,
+                                             const String& name) {
+  return nullOnFailure(
+      [&] { return attachHostViewElement(toElement(parent), "panel", view, name); });
 }
 
-Ref<ElementBase> OS_Wexel::createGroupInView(LiveObject* parent, HIViewRef view, const String& name) {
-  return nullOnFailure([&] { return attachHostViewElement(toElement(parent), "group", view, name); });
+Ref<ElementBase> OS_Wexel::createGroupInView(LiveObject* parent, HIViewRef view,
+                                             const String& name) {
+  return nullOnFailure(
+      [&] { return attachHostViewElement(toElement(parent), "group", view, name); });
 }
 
 Ref<ElementBase> OS_Wexel::createElementInView(LiveObject* parent, const char* typeWord,

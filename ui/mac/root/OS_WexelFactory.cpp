@@ -46,7 +46,9 @@ Ref<UIBrush> OS_WexelFactory::newBrush(const Array& args) { return makeRef<OS_UI
 
 Ref<UIPen> OS_WexelFactory::newPen(const Array& args) { return makeRef<OS_UIPen>(args); }
 
-Ref<UIBrush> OS_WexelFactory::newThemeBrush(intptr_t themeID) { return makeRef<OS_UIBrush>(themeID); }
+Ref<UIBrush> OS_WexelFactory::newThemeBrush(intptr_t themeID) {
+  return makeRef<OS_UIBrush>(themeID);
+}
 
 Ref<UIPen> OS_WexelFactory::newThemePen(intptr_t themeID, double lineWidth) {
   return makeRef<OS_UIPen>(themeID, lineWidth);

@@ -12,7 +12,8 @@ StandardDialogs::StandardDialogs() {
 }
 
 StandardDialogs::~StandardDialogs() {
-  if (Backend* current = Dialogs::setBackend(nullptr); current != this) Dialogs::setBackend(current);
+  if (Backend* current = Dialogs::setBackend(nullptr); current != this)
+    Dialogs::setBackend(current);
 }
 
 void StandardDialogs::alert(const String& title, const String& text, bool isError) {

@@ -38,7 +38,8 @@ const Binding kBindings[] = {
 
 void registerElementClasses() {
   WindowElement::registerClass(MacOS_WindowWidget::create);
-  for (const Binding& binding : kBindings) registerElementClass(binding.elementClass, binding.creator);
+  for (const Binding& binding : kBindings)
+    registerElementClass(binding.elementClass, binding.creator);
 }
 
 }  // namespace Wexel

@@ -149,9 +149,13 @@ void MacOS_Graphics::fillRect(const Rect& rect, const BrushSpec& brush) {
            brush);
 }
 
-void MacOS_Graphics::clearRect(const Rect& rect) { CGContextClearRect(getContext(), makeRect(rect)); }
+void MacOS_Graphics::clearRect(const Rect& rect) {
+  CGContextClearRect(getContext(), makeRect(rect));
+}
 
-void MacOS_Graphics::clipRect(const Rect& rect) { CGContextClipToRect(getContext(), makeRect(rect)); }
+void MacOS_Graphics::clipRect(const Rect& rect) {
+  CGContextClipToRect(getContext(), makeRect(rect));
+}
 
 void MacOS_Graphics::drawImage(UIImage& image, ImageState state, double x, double y, double width,
                                double height) {

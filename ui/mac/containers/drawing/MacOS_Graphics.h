@@ -8,8 +8,8 @@ namespace Wexel {
 class MacOS_DrawingSession;
 class MacOS_HIViewWidget;
 
-// Draws into the context of a view widget's drawing session. `begin` throws kInternalError while the
-// widget has none, and so does all drawing outside `begin` and `end`.
+// Draws into the context of a view widget's drawing session. `begin` throws kInternalError while
+// the widget has none, and so does all drawing outside `begin` and `end`.
 class MacOS_Graphics final : public UIWidgetGraphicsInterface {
  public:
   void setWidget(MacOS_HIViewWidget* widget) { widget_ = widget; }

@@ -17,9 +17,7 @@ namespace {
 class PortFontScope {
  public:
   PortFontScope(CGrafPtr port, const MacOS_UIFont& font)
-      : family_(GetPortTextFont(port)),
-        size_(GetPortTextSize(port)),
-        face_(GetPortTextFace(port)) {
+      : family_(GetPortTextFont(port)), size_(GetPortTextSize(port)), face_(GetPortTextFace(port)) {
     GetPort(&previous_);
     SetPort(port);
     setFont(font.getQDFamily(), font.getQDSize(), font.getQDStyle());

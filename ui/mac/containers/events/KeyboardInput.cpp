@@ -31,7 +31,8 @@ constexpr int32_t kKeyCount = sizeof(KeyMap) * 8;
 
 KeyState makeKeyState(EventRef key, char16_t character, KeyKind kind) {
   const auto code = MacOS_getEventParameter<int32_t>(key, kEventParamKeyCode, typeUInt32);
-  const auto modifiers = MacOS_getEventParameter<uint32_t>(key, kEventParamKeyModifiers, typeUInt32);
+  const auto modifiers =
+      MacOS_getEventParameter<uint32_t>(key, kEventParamKeyModifiers, typeUInt32);
   return {code,
           character,
           MacOS_toKeyModifierState(modifiers).getBits(),
@@ -76,7 +77,8 @@ KeyLocation MacOS_getKeyLocation(int32_t keyCode, KeyModifierState modifiers) {
     if (keyCode == key.keyCode && modifiers.hasAny(key.modifier))
       return GetCurrentKeyModifiers() & key.rightSide ? KeyLocation::kRight : KeyLocation::kLeft;
   }
-  const bool onKeypad = keyCode >= int32_t{kVK_ANSI_Keypad0} && keyCode <= int32_t{kVK_ANSI_Keypad9};
+  const bool onKeypad =
+      keyCode >= int32_t{kVK_ANSI_Keypad0} && keyCode <= int32_t{kVK_ANSI_Keypad9};
   return onKeypad ? KeyLocation::kNumpad : KeyLocation::kStandard;
 }
 
@@ -108,7 +110,8 @@ KeyState MacOS_keyStateFromEvent(EventRef event) {
 }
 
 bool MacOS_notifyKeyboardEvent(EventRef event, UIWidget& widget) {
-  if (MacOS_getEventParameterOr(event, kEventParamDirectObject, kOfferedMark, 0u) == 1) return false;
+  if (MacOS_getEventParameterOr(event, kEventParamDirectObject, kOfferedMark, 0u) == 1)
+    return false;
   checkOSStatus(SetEventParameter(event, kEventParamDirectObject, kOfferedMark, 1u));
 
   KeyState key = MacOS_keyStateFromEvent(event);

@@ -66,7 +66,8 @@ EventRef MacOS_MouseEventRouter::exchangeCurrentEvent(WindowRef window, EventRef
   return record == windows_.end() ? nullptr : std::exchange(record->second.currentEvent, event);
 }
 
-OSStatus MacOS_MouseEventRouter::handleWindowEvent(EventHandlerCallRef, EventRef event, void* data) {
+OSStatus MacOS_MouseEventRouter::handleWindowEvent(EventHandlerCallRef, EventRef event,
+                                                   void* data) {
   const auto window = static_cast<WindowRef>(data);
   if (GetEventClass(event) == kEventClassMouse) return instance().routeMouseEvent(window, event);
   instance().removeWindow(window);

@@ -34,8 +34,8 @@ class MacOS_WidgetRegistry {
   // Lets the owner of a widget hear the events in its place.
   void handOver(const void* key, UIWidget& widget, UIWidget& owner);
 
-  // Offers the event to every widget of its target whose element is alive. The answer and the status
-  // are the last one's.
+  // Offers the event to every widget of its target whose element is alive. The answer and the
+  // status are the last one's.
   bool dispatchEvent(CarbonUIEvent& event, OSStatus& status);
 
   // The same, but leaves `status` alone unless the event was handled.

@@ -45,8 +45,10 @@ int32_t clickCountOf(EventRef event, MouseEventType type, UIWidget& widget) {
 // Without a target.
 MouseState mouseStateFromEvent(EventRef event, UIWidget& widget) {
   const HIViewRef view = viewOf(widget);
-  const auto screen = MacOS_getEventParameter<QDPoint>(event, kEventParamMouseLocation, typeQDPoint);
-  auto client = MacOS_getEventParameter<HIPoint>(event, kEventParamWindowMouseLocation, typeHIPoint);
+  const auto screen =
+      MacOS_getEventParameter<QDPoint>(event, kEventParamMouseLocation, typeQDPoint);
+  auto client =
+      MacOS_getEventParameter<HIPoint>(event, kEventParamWindowMouseLocation, typeHIPoint);
   checkOSStatus(HIViewConvertPoint(&client, nullptr, view));
 
   MouseState state;

@@ -26,7 +26,8 @@ OS_TabbedPanelWidget::OS_TabbedPanelWidget(ElementBase& element)
 
   QDRect content;
   checkOSStatus(GetTabContentRect(tabs, &content));
-  insets_ = {content.left, content.top, kProbe.right - content.right, kProbe.bottom - content.bottom};
+  insets_ = {content.left, content.top, kProbe.right - content.right,
+             kProbe.bottom - content.bottom};
 
   OS_TitleLayoutManager::attach(*this);
   const Size minimum = getMinimumSize();
@@ -71,7 +72,8 @@ int32_t OS_TabbedPanelWidget::getTabsWidth() {
 
 Rect OS_TabbedPanelWidget::getContentRect() const {
   const Rect control = getControlRect();
-  return Rect(insets_.left, insets_.top, std::max<double>(insets_.left, control.width() - insets_.right),
+  return Rect(insets_.left, insets_.top,
+              std::max<double>(insets_.left, control.width() - insets_.right),
               std::max<double>(insets_.top, control.height() - insets_.bottom));
 }
 
@@ -114,7 +116,8 @@ void OS_TabbedPanelWidget::updatePages(bool selectionMoved) {
 
 // The hits of controls on the pages climb through here as well.
 OSStatus OS_TabbedPanelWidget::handleHit(CarbonUIEvent& event, ControlPartCode part) {
-  if (part < 1 || part > getSelectedTab() || MacOS_getEventControl(event.getEventRef()) != getControl())
+  if (part < 1 || part > getSelectedTab() ||
+      MacOS_getEventControl(event.getEventRef()) != getControl())
     return eventNotHandledErr;
   event.callNextHandler();
   if (isValid()) updatePages(false);

@@ -35,7 +35,9 @@ QDRect MacOS_toQDRect(const Rect& rect) {
           MacOS_toCoordinate(rect.bottom), MacOS_toCoordinate(rect.right)};
 }
 
-Rect MacOS_fromQDRect(const QDRect& rect) { return Rect(rect.left, rect.top, rect.right, rect.bottom); }
+Rect MacOS_fromQDRect(const QDRect& rect) {
+  return Rect(rect.left, rect.top, rect.right, rect.bottom);
+}
 
 CGRect MacOS_qdRectToCGRect(const QDRect& rect) { return MacOS_toCGRect(MacOS_fromQDRect(rect)); }
 

@@ -35,7 +35,7 @@ struct HostCallbacks {
   // Offered each event that no widget took. Answers whether it handled it, and then sets `status`.
   bool (*handleEvent)(const HostEvent& event, void* userData, OSStatus* status) = nullptr;
 
-  CGImageRef (*provideImage)(int32_t imageID, void* userData) = nullptr;
+  CGImageRef (*provideImage)(LiveObject& imageObject, void* userData) = nullptr;
 };
 
 // Those of the toolkit that is up; all null while there is none.

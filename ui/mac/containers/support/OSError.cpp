@@ -6,9 +6,9 @@ String formatOSStatus(OSStatus status) { return String::print("[%d] ", status); 
 
 void throwOSError(OSStatus status, const char* location, int32_t line) {
   const String text = formatOSStatus(status);
-  throw RuntimeError(kGeneralError,
-                     location ? String::print("OS error in %s at line %d: %ls", location, line, text)
-                              : String::print("OS error: %ls", text));
+  throw RuntimeError(kGeneralError, location ? String::print("OS error in %s at line %d: %ls",
+                                                             location, line, text)
+                                             : String::print("OS error: %ls", text));
 }
 
 void throwOSFailure(const char* location, int32_t line) {

@@ -34,7 +34,8 @@ RGBAColor PortDepth::getThemeTextRGBA(ThemeID id) const {
 
 RGBColor MacOS_toRGBColor(const RGBAColor& color) {
   const auto scale = [](float component) {
-    return static_cast<uint16_t>(std::clamp<int32_t>(saturate(component * kFullComponent), 0, UINT16_MAX));
+    return static_cast<uint16_t>(
+        std::clamp<int32_t>(saturate(component * kFullComponent), 0, UINT16_MAX));
   };
   return {scale(color.red), scale(color.green), scale(color.blue)};
 }

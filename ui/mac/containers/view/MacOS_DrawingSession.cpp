@@ -46,7 +46,8 @@ MacOS_DrawingSession::~MacOS_DrawingSession() {
 
 // A group that is shown by a widget of the host's making.
 HIViewRef MacOS_DrawingSession::findClipContainer() const {
-  for (ElementBase* element = &widget_.getElement(); element; element = parentBelowWindow(*element)) {
+  for (ElementBase* element = &widget_.getElement(); element;
+       element = parentBelowWindow(*element)) {
     UIWidget* widget = element->getWidget();
     if (widget && element->hasTag(ElementTag::kGroup) && !dynamic_cast<OS_GroupWidget*>(widget))
       return static_cast<HIViewRef>(widget->getNativeHandle());

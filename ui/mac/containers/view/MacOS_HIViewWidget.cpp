@@ -15,7 +15,8 @@ MacOS_HIViewWidget::MacOS_HIViewWidget(ElementBase& element) : UIWidget(element)
 MacOS_HIViewWidget::~MacOS_HIViewWidget() { MacOS_HIViewWidget::disposeControl(true); }
 
 MacOS_HIViewWidget* MacOS_HIViewWidget::fromControl(ControlRef control) {
-  return dynamic_cast<MacOS_HIViewWidget*>(MacOS_WidgetRegistry::instance().findFirstWidget(control));
+  return dynamic_cast<MacOS_HIViewWidget*>(
+      MacOS_WidgetRegistry::instance().findFirstWidget(control));
 }
 
 void MacOS_HIViewWidget::attachControl(ControlRef control, bool installHandler) {

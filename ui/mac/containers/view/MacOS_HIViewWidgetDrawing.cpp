@@ -106,7 +106,7 @@ OSStatus MacOS_HIViewWidget::colorProc(ControlRef control, int16_t message, int1
     const MacOS_DrawingSession::Context context(*widget->drawingSession_);
     widget->getElement().traceFrameworkEvent("kControlMsgApplyTextColor");
     return widget->gstate_->applyForeground(widget->isActiveAndEnabled(), context.get()) ? noErr
-                                                                                        : paramErr;
+                                                                                         : paramErr;
   } catch (const Error&) {
     return paramErr;
   }

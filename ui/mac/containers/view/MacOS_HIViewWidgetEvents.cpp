@@ -44,7 +44,8 @@ std::span<const EventTypeSpec> MacOS_HIViewWidget::getEventTypes() { return kEve
 
 void MacOS_HIViewWidget::notify(const String& callback, const Array&) {
   if (callback == "onClick") return MacOS_sendControlEvent(control_, kEventControlHit);
-  if (callback == "onChange") return MacOS_sendControlEvent(control_, kEventControlValueFieldChanged);
+  if (callback == "onChange")
+    return MacOS_sendControlEvent(control_, kEventControlValueFieldChanged);
   if (callback == "onDraw") return redraw();
   getElement().traceError("no notify() event matching " + callback);
 }
@@ -69,7 +70,8 @@ KeyState MacOS_HIViewWidget::getKeyState(UIEvent& event) {
 }
 
 bool MacOS_HIViewWidget::handleEvent(UIEvent& event, OSStatus& status) {
-  status = handleEventFor(getElement(), [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
+  status =
+      handleEventFor(getElement(), [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
   return status == noErr;
 }
 

@@ -171,7 +171,8 @@ void MacOS_HIViewWidget::setText(const String& text) {
 }
 
 void MacOS_HIViewWidget::setJustify(const String& justify) {
-  ControlFontStyleRec style = static_cast<MacOS_UIFont*>(getGState().getFont())->getControlFontStyle();
+  ControlFontStyleRec style =
+      static_cast<MacOS_UIFont*>(getGState().getFont())->getControlFontStyle();
   const int16_t fontFlags = style.flags;
   setJustification(style, justify);
   style.flags |= fontFlags | kControlUseFontMask;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr EventTypeSpec kLabelEvents[] = {{kEventClassControl, kEventControlDraw},
                                           {kEventClassControl, kEventControlDispose}};
-constexpr EventTypeSpec kControlViewEvents[] = {{kEventClassControl, kEventControlVisibilityChanged},
-                                                {kEventClassControl, kEventControlDispose}};
+constexpr EventTypeSpec kControlViewEvents[] = {
+    {kEventClassControl, kEventControlVisibilityChanged},
+    {kEventClassControl, kEventControlDispose}};
 
 }  // namespace
 
@@ -55,7 +56,9 @@ void OS_TitleLayoutManager::updateTitleAppearance() {
 
 void OS_TitleLayoutManager::setTitleBounds(const Rect& bounds) { placeView(titleLabel_, bounds); }
 
-void OS_TitleLayoutManager::setControlBounds(const Rect& bounds) { placeView(controlView_, bounds); }
+void OS_TitleLayoutManager::setControlBounds(const Rect& bounds) {
+  placeView(controlView_, bounds);
+}
 
 void OS_TitleLayoutManager::placeView(HIViewRef view, const Rect& bounds) {
   if (!view) return;

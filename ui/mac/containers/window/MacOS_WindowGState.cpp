@@ -10,7 +10,8 @@ namespace Wexel {
 namespace {
 
 ByState<ThemeID> backgroundThemesOf(const String& type) {
-  if (type == "dialog") return {kThemeBrushMovableModalBackground, kThemeBrushDialogBackgroundInactive};
+  if (type == "dialog")
+    return {kThemeBrushMovableModalBackground, kThemeBrushDialogBackgroundInactive};
   if (type == "palette")
     return {kThemeBrushUtilityWindowBackgroundActive, kThemeBrushUtilityWindowBackgroundInactive};
   return {kThemeBrushModelessDialogBackgroundActive, kThemeBrushModelessDialogBackgroundInactive};

@@ -30,7 +30,8 @@ struct ButtonRole {
   void set(WindowRef window, UIWidget* button) const {
     if (UIWidgetButtonInterface* previous = interfaceOf(get(window))) (previous->*mark)(false);
     UIWidgetButtonInterface* next = interfaceOf(button);
-    checkOSStatus(setControl(window, next ? static_cast<ControlRef>(button->getNativeHandle()) : nullptr));
+    checkOSStatus(
+        setControl(window, next ? static_cast<ControlRef>(button->getNativeHandle()) : nullptr));
     if (next) (next->*mark)(true);
   }
 
@@ -57,7 +58,8 @@ std::unique_ptr<UIWidget> MacOS_WindowWidget::create(ElementBase& element, void*
 MacOS_WindowWidget::MacOS_WindowWidget(WindowElement& element, void* nativeHandle)
     : UIWidget(element), element_(element), boundsEventsSuppressed_(!nativeHandle) {
   setOwnsNativeHandle(!nativeHandle);
-  if (MacOS_WidgetRegistry::instance().findFirstWidget(nativeHandle) && IsValidWindowPtr(nativeHandle))
+  if (MacOS_WidgetRegistry::instance().findFirstWidget(nativeHandle) &&
+      IsValidWindowPtr(nativeHandle))
     throw RuntimeError(kBadArgument);
   if (const Variant key = element.getCreationProperty("closeOnKey"); key.isDefined())
     closeOnKey_.parseShortcut(key.getString());
@@ -219,7 +221,8 @@ void MacOS_WindowWidget::setEnabled(bool enabled) {
 void MacOS_WindowWidget::setMaximized(bool maximized) {
   if (maximized == zoomed_) return;
   const Size screen = Factory::require().getFrameworkInfo().getScreenSize();
-  const QDPoint ideal{.v = MacOS_toCoordinate(screen.height), .h = MacOS_toCoordinate(screen.width)};
+  const QDPoint ideal{.v = MacOS_toCoordinate(screen.height),
+                      .h = MacOS_toCoordinate(screen.width)};
   checkOSStatus(ZoomWindowIdeal(window_, maximized ? inZoomOut : inZoomIn, &ideal));
 }
 

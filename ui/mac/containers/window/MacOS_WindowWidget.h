@@ -33,7 +33,7 @@ class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface
   void attach(UIWidget& owner) override;
   void installEventHandlers() override;
   void removeEventHandlers() override;
-  bool isValid() override { return window_ != nullptr; }
+  bool isValid() override { return window_ && UIWidget::isValid(); }
   UIWidgetGState& getGState() override;
   void* getNativeHandle() override { return window_; }
 
@@ -84,6 +84,9 @@ class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface
   // ---- Showing and modal loops (MacOS_WindowWidgetModal.cpp)
 
   void show(bool visible) override;
+
+  // Takes a window of its own off the screen, and ends its modal run.
+  void invalidate() override;
   int32_t runModal() override;
 
   // Before the modal run has begun, this cancels it.
@@ -141,7 +144,8 @@ class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface
   std::unique_ptr<MacOS_WindowGState> gstate_;
   Position frameInset_;  // From the content's corner to the structure's, so not above zero.
   KeyState closeOnKey_;
-  int32_t modalDepth_ = 0;  // Below zero after a run was ended before it began.
+  int32_t modalDepth_ = 0;
+  bool runCancelled_ = false;  // The next modal run was ended before it began.
   bool closing_ = false;
   bool enabled_ = true;
   bool zoomed_ = false;

@@ -140,8 +140,8 @@ void MacOS_WindowWidget::handleBoundsChange(CarbonUIEvent& event) {
   const bool isFinal = event.getKind() == kEventWindowBoundsChanged;
   const auto changes =
       MacOS_getEventParameter<uint32_t>(event.getEventRef(), kEventParamAttributes, typeUInt32);
-  const auto bounds =
-      MacOS_getEventParameter<QDRect>(event.getEventRef(), kEventParamCurrentBounds, typeQDRectangle);
+  const auto bounds = MacOS_getEventParameter<QDRect>(event.getEventRef(), kEventParamCurrentBounds,
+                                                      typeQDRectangle);
   const int32_t width = bounds.right - bounds.left;
   const int32_t height = bounds.bottom - bounds.top;
 
@@ -156,9 +156,10 @@ void MacOS_WindowWidget::handleBoundsChange(CarbonUIEvent& event) {
       store(PropertyID::kLocation, makeRef<Point>(int32_t{bounds.left}, int32_t{bounds.top}),
             PropertyID::kFrameLocation,
             makeRef<Point>(bounds.left + frameInset_.x, bounds.top + frameInset_.y));
-  const bool sized = changes & kWindowBoundsChangeSizeChanged &&
-                     store(PropertyID::kSize, makeRef<Dimension>(width, height), PropertyID::kFrameSize,
-                           makeRef<Dimension>(width - 2 * frameInset_.x, height - frameInset_.y));
+  const bool sized =
+      changes & kWindowBoundsChangeSizeChanged &&
+      store(PropertyID::kSize, makeRef<Dimension>(width, height), PropertyID::kFrameSize,
+            makeRef<Dimension>(width - 2 * frameInset_.x, height - frameInset_.y));
   if (moved) callHandler(isFinal ? "onMove" : "onMoving");
   if (sized) callHandler(isFinal ? "onResize" : "onResizing");
 }
@@ -170,7 +171,8 @@ OSStatus MacOS_WindowWidget::handleClose() {
     checkOSStatus(SetUserFocusWindow(kUserFocusAuto));
 
     Variant answer;
-    if (callHandler("onClose", {}, answer, nullptr) == kOk && answer.isDefined() && !answer.getBool()) {
+    if (callHandler("onClose", {}, answer, nullptr) == kOk && answer.isDefined() &&
+        !answer.getBool()) {
       closing_ = false;
       element_.setModalResult(0);
     } else if (element_.isDialog()) {
@@ -185,9 +187,9 @@ OSStatus MacOS_WindowWidget::handleClose() {
 
 OSStatus MacOS_WindowWidget::handleControlHit(CarbonUIEvent& event) {
   if (event.getKind() != kEventControlHit || closing_) return eventNotHandledErr;
-  const UIWidget* hit = MacOS_WidgetRegistry::instance().findFirstWidget(
-      MacOS_getEventParameterOr<ControlRef>(event.getEventRef(), kEventParamDirectObject,
-                                            typeControlRef, nullptr));
+  const UIWidget* hit =
+      MacOS_WidgetRegistry::instance().findFirstWidget(MacOS_getEventParameterOr<ControlRef>(
+          event.getEventRef(), kEventParamDirectObject, typeControlRef, nullptr));
   if (hit && (hit == getCancelButton() || hit == getDefaultButton())) {
     element_.setModalResult(hit == getCancelButton() ? WindowElement::kCancelResult
                                                      : WindowElement::kDefaultResult);
@@ -246,7 +248,8 @@ OSStatus MacOS_WindowWidget::handleDraw(CarbonUIEvent& event) {
   const UIBrush* brush = gstate_->getBackgroundBrush(hasFocus());
   if (!brush) return eventNotHandledErr;
   if (const std::optional<ThemeID> theme = brush->getThemeID()) {
-    const bool applied = SetThemeWindowBackground(window_, static_cast<ThemeBrush>(*theme)) == noErr;
+    const bool applied =
+        SetThemeWindowBackground(window_, static_cast<ThemeBrush>(*theme)) == noErr;
     return applied ? noErr : eventNotHandledErr;
   }
 
@@ -254,9 +257,10 @@ OSStatus MacOS_WindowWidget::handleDraw(CarbonUIEvent& event) {
   const MacOS_EventContext context(event.getEventRef());
   const HIRect root = MacOS_getViewBounds(MacOS_getEventControl(event.getEventRef()));
   CGContextSetRGBFillColor(context.get(), color.red, color.green, color.blue, color.alpha);
-  CGContextFillRect(context.get(), CGRectMake(root.origin.x - frameInset_.x, root.origin.y - frameInset_.y,
-                                              root.size.width + 2 * frameInset_.x,
-                                              root.size.height + frameInset_.y));
+  CGContextFillRect(
+      context.get(),
+      CGRectMake(root.origin.x - frameInset_.x, root.origin.y - frameInset_.y,
+                 root.size.width + 2 * frameInset_.x, root.size.height + frameInset_.y));
   return noErr;
 }
 

@@ -44,6 +44,13 @@ void MacOS_WindowWidget::show(bool visible) {
   }
 }
 
+void MacOS_WindowWidget::invalidate() {
+  UIWidget::invalidate();
+  if (!ownsNativeHandle()) return;
+  QuitAppModalLoopForWindow(window_);
+  show(false);
+}
+
 void MacOS_WindowWidget::bringOnScreen() {
   closing_ = false;
   ShowWindow(window_);
@@ -52,7 +59,8 @@ void MacOS_WindowWidget::bringOnScreen() {
 }
 
 int32_t MacOS_WindowWidget::runModal() {
-  if (++modalDepth_ <= 0) return 0;
+  if (std::exchange(runCancelled_, false)) return 0;
+  ++modalDepth_;
   const KtCore::ScopeGuard lower([this] { --modalDepth_; });
   const AppModalScope modal;
   bringOnScreen();
@@ -69,7 +77,7 @@ void MacOS_WindowWidget::endModal(int32_t result) {
   if (modalDepth_ > 0) {
     checkOSStatus(QuitAppModalLoopForWindow(window_));
   } else {
-    --modalDepth_;
+    runCancelled_ = true;
   }
   show(false);
 }

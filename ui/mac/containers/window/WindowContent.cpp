@@ -49,8 +49,8 @@ WindowContent::WindowContent(MacOS_WindowWidget& widget, HIViewRef view)
   HIViewNewTrackingArea(view, nullptr, kTrackingAreaID, &trackingArea_);
   MacOS_MouseEventRouter::instance().addView(view);
   if (widget.ownsNativeHandle()) {
-    InstallEventHandler(GetControlEventTarget(HIViewGetRoot(widget.getWindowRef())), rootViewHandler,
-                        kRootEvents, this, &rootHandler_);
+    InstallEventHandler(GetControlEventTarget(HIViewGetRoot(widget.getWindowRef())),
+                        rootViewHandler, kRootEvents, this, &rootHandler_);
   }
 }
 

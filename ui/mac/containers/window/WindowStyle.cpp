@@ -18,7 +18,8 @@ struct Box {
 constexpr Box kCloseBox{"closeButton", WindowFlag::kCloseButtonGiven, kWindowCloseBoxAttribute};
 constexpr Box kCollapseBox{"minimizeButton", WindowFlag::kMinimizeButtonGiven,
                            kWindowCollapseBoxAttribute};
-constexpr Box kZoomBox{"maximizeButton", WindowFlag::kMaximizeButtonGiven, kWindowFullZoomAttribute};
+constexpr Box kZoomBox{"maximizeButton", WindowFlag::kMaximizeButtonGiven,
+                       kWindowFullZoomAttribute};
 
 WindowAttributes attributeOf(const ElementBase& element, const Box& box, bool byDefault) {
   const bool wanted = element.hasGivenFlag(box.givenFlag)
@@ -52,7 +53,8 @@ WindowRef MacOS_createWindowFor(const ElementBase& element) {
 
   WindowRef window = nullptr;
   checkOSStatus(CreateNewWindow(windowClass, attributes, &kInitialContent, &window));
-  if (windowClass == kFloatingWindowClass) SetWindowActivationScope(window, kWindowActivationScopeAll);
+  if (windowClass == kFloatingWindowClass)
+    SetWindowActivationScope(window, kWindowActivationScopeAll);
   if (windowClass == kSimpleWindowClass) SetWindowModality(window, kWindowModalityAppModal);
   return window;
 }

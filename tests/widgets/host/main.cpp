@@ -1,0 +1,28 @@
+// Runs one test script with the SDK and a `robot`.
+
+#include <morvane/morvane.h>
+
+#include "RobotObject.h"
+#include "platform/ktcore/Console.h"
+#include "platform/ktscript/Engine.h"
+
+namespace {
+
+bool run(const char* path) {
+  KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
+  engine.getGlobalObject().putByName("robot", KtCore::makeRef<RobotObject>());
+  if (engine.evaluateFile(path)) return true;
+  KtCore::Console::writeError(engine.getError().getFullText() + "\n");
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  MVHandle* handle = InitializeSDK(nullptr, nullptr, 0);
+  const bool passed = handle && argc == 2 && run(argv[1]);
+  TerminateSDK(handle);
+  Cleanup();
+  Shutdown();
+  return passed ? 0 : 1;
+}
