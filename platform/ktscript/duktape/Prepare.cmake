@@ -37,8 +37,7 @@ function(morvane_prepare_duktape folder)
                  " ktObjectFreed(heap, h);")
   duktape_insert("duk_size_t kt_start = comp_ctx->prev_token.start_offset; "
                  "duk__parse_func_like_raw(comp_ctx, flags);" " ktKeepSource(comp_ctx, kt_start);")
-  duktape_insert("" "(void) duk__parse_func_like_raw(comp_ctx, 0 /*flags*/);"
-                 " ktKeepSource(comp_ctx, 0);")
+  duktape_insert("" "/* [ ... filename (temps) func ] */" " if (is_funcexpr) ktKeepSource(comp_ctx, 0);")
   duktape_insert("" "DUK_INTERNAL duk_ret_t duk_bi_function_prototype_to_string(duk_hthread *thr) {"
                  " if (ktPushSource(thr)) return 1;")
   duktape_write(${folder}/duktape.c)
