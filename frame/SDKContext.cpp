@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/Morvane.h"
+#include "frame/external/ExternalObjectFactory.h"
 #include "platform/ktcore/InitTerm.h"
 #include "platform/ktscript/FileDisp.h"
 #include "platform/ktscript/InitTerm.h"
@@ -49,6 +50,7 @@ SDKContext::~SDKContext() = default;
 
 void SDKContext::registerFactories() {
   registerProductClasses(session(), StartUp::kHost);
+  KtObjects::ExternalObjectFactory::registerFactory();
   Morvane::registerFactory();
 }
 

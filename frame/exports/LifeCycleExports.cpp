@@ -1,10 +1,11 @@
 #include <morvane/morvane.h>
 
+#include "frame/LibraryStartUp.h"
 #include "frame/LifeCycle.h"
+#include "frame/SDKContext.h"
 #include "frame/Shielded.h"
 
-using MVScripting::LifeCycle;
-using MVScripting::shielded;
+using namespace MVScripting;
 
 MVHandle* InitializeSDK(KDXGetProcAddressProc getProc, QSessionRef session, int32_t configuration) {
   return shielded([&] {
@@ -39,11 +40,18 @@ MVEngine* GetEngine() {
   return shielded([] { return LifeCycle::get().engine(); });
 }
 
-bool DefineGlobalObject(MVLiveObjectBase* object, const MVText* name) {
+bool DefineGlobalObject(MVObject* object, const MVText* name) {
   MVEngine* engine = GetEngine();
   if (!engine || !name) return false;
   return shielded(
       [&] { return engine->getGlobalObject().putByName(*name, object) == KtCore::kOk; });
+}
+
+QSessionRef GetSession() {
+  return shielded([] {
+    const SDKContext* context = LifeCycle::get().holder() ? SDKContext::get() : nullptr;
+    return context ? context->session().GetRef() : LibraryStartUp::get().session().GetRef();
+  });
 }
 
 int32_t EvalScript() { return 0; }

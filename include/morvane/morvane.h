@@ -10,12 +10,12 @@
 
 #include <morvane/broker.h>
 #include <morvane/references.h>
+#include <morvane/tagged_value.h>
 #include <stdbool.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
 namespace KtCore {
-class LiveObject;
 class String;
 }  // namespace KtCore
 namespace KtScript {
@@ -26,13 +26,11 @@ class Morvane;
 }
 using MVHandle = MVScripting::Morvane;
 using MVEngine = KtScript::Engine;
-using MVLiveObjectBase = KtCore::LiveObject;
 using MVText = KtCore::String;
 extern "C" {
 #else
 typedef struct MVHandle MVHandle;
 typedef struct MVEngine MVEngine;
-typedef struct MVLiveObjectBase MVLiveObjectBase;
 typedef struct MVText MVText;
 #endif
 
@@ -72,10 +70,61 @@ void Terminate(void);
 MVEngine* GetEngine(void);
 
 /* Gives a global of that engine a value. */
-bool DefineGlobalObject(MVLiveObjectBase* object, const MVText* name);
+bool DefineGlobalObject(MVObject* object, const MVText* name);
 
 /* Does nothing, and answers 0. */
 int32_t EvalScript(void);
+
+/* The session, borrowed: Initialize's, or else that of FDInitialize. Null with only handles. */
+QSessionRef GetSession(void);
+
+/* ---- Scripts that run for the host ----
+ *
+ * A script's value, or its error, is written to the standard output. While a script runs for a
+ * handle, members that would change any other project than `project` throw error 53.
+ */
+
+/* Runs a save-a-version script, and answers whether the host may go on. The script sees the globals
+ * gMVProject, gMVAssetContainer and gMVCustomParameter, which are dead afterwards, and agrees by
+ * setting gMVSubmit. Unless it fails, `attributes` then holds what it left in gMVCustomParameter.
+ * With false, `status` is an error whose code is -1 when the script failed and 1 when it declined.
+ */
+bool RunScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script, QContainerRef assets,
+               QAttributeListRef attributes, QStatusRef status);
+
+/* The same for UTF-8 text in Initialize's engine, without a status or the guard on other projects.
+ */
+bool RunSaveAVersion(const char* text, int32_t length, const QProjectRef* project,
+                     const QContainerRef* assets, const QAttributeListRef* attributes);
+
+/* Runs a script that calls Morvane.registerMenuHandler. Its handlers are added to the earlier ones.
+ */
+void SetMenuScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script);
+
+/* Adds to `menuList` a custom menu for each item that the handlers' onDisplay(location, context)
+ * describes. `selection` holds nodes. Answers whether the last handler could be asked. */
+bool CreateMenu(MVHandle* handle, QProjectRef project, QStringRef location, QContainerRef selection,
+                QContainerRef menuList);
+
+/* Calls onSelect(menuID, context) of the item's handler. False when that is absent or fails. */
+bool ExecuteMenuItem(MVHandle* handle, QProjectRef project, QContainerRef selection,
+                     QCustomMenuRef item);
+
+/* Needs Initialize. Downloads the asset and reads its working copy; it does not run it. */
+void RunDialog(const QRef* asset);
+
+/* ---- The library as a plug-in ----
+ *
+ * An engine calls these when a script loads this library with ExternalObject. They give that engine
+ * the product's classes, without the toolkit or messaging.
+ */
+const char* FDInitialize(TaggedValue* args, int32_t count);
+void FDTerminate(void);
+int32_t FDGetVersion(void);
+void FDFreeMem(void* block);
+
+/* The script function isValid(): whether FDInitialize has found a session. */
+int32_t isValid(TaggedValue* args, int32_t count, TaggedValue* result);
 
 #ifdef __cplusplus
 }

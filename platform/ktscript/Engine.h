@@ -7,6 +7,7 @@
 
 namespace KtScript {
 
+class Debugger;
 class FileDisp;
 class Runtime;
 
@@ -96,6 +97,10 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   const KtCore::String& getIncludePath() const { return includePath_; }
   void setIncludePath(const KtCore::String& path) { includePath_ = path; }
 
+  // Not owned; may be null.
+  Debugger* getDebugger() const { return debugger_; }
+  void setDebugger(Debugger* debugger) { debugger_ = debugger; }
+
   // 0 runs at full speed; 1 and 2 stop in the debugger.
   int32_t getDebugLevel() const { return debugLevel_; }
   void setDebugLevel(int32_t level) { debugLevel_ = level; }
@@ -124,6 +129,7 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   KtCore::String name_;
   KtCore::String includePath_;
   KtCore::Error error_;
+  Debugger* debugger_ = nullptr;
   int32_t debugLevel_ = 0;
   int includeDepth_ = 0;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <morvane/tagged_value.h>
+
+#include <cstddef>
+#include <map>
+
+#include "frame/external/ClientServerRecord.h"
+#include "platform/corefoundation/CFBundle.h"
+#include "platform/ktcore/FileSpec.h"
+
+namespace KtObjects {
+
+// One loaded plug-in library: its entry points and the functions that it has listed.
+class DynamicLibRecord {
+ public:
+  DynamicLibRecord() = default;
+  DynamicLibRecord(const DynamicLibRecord&) = delete;
+  DynamicLibRecord& operator=(const DynamicLibRecord&) = delete;
+  ~DynamicLibRecord() { unload(); }
+
+  // Whether scripts must not call a function of this name.
+  static bool isEntryPoint(const KtCore::String& name);
+
+  // Loads the code, calls FDInitialize with `args` and registers the library's classes. kIOError
+  // when the code cannot be loaded, with the reason in `errors`.
+  KtCore::Code load(const KtCore::FileSpec& file, const KtCore::Array& args, KtCore::Error* errors);
+
+  // Ends the library's classes and calls FDTerminate. The code stays in the process.
+  void unload();
+
+  bool isLoaded() const { return static_cast<bool>(bundle_); }
+  int32_t getVersion() const { return entries_.getVersion ? entries_.getVersion() : 0; }
+
+  // Function names with their argument letters.
+  const std::map<KtCore::String, KtCore::String>& getFunctions() const { return functions_; }
+  bool hasFunction(const KtCore::String& name) const { return find(name) != nullptr; }
+
+  // kNotAFunction when the library has none of that name, or is not loaded.
+  KtCore::Code call(const KtCore::String& name, const KtCore::Array& args, KtCore::Variant& result,
+                    KtCore::Error* errors);
+
+  void logEntryPoints() const;
+
+ private:
+  struct EntryPoints {
+    const char* (*initialize)(TaggedValue*, int32_t) = nullptr;
+    void (*terminate)() = nullptr;
+    int32_t (*getVersion)() = nullptr;
+    ClientServerRecord::Allocate mallocMem = nullptr;
+    ClientServerRecord::Release freeMem = nullptr;
+    ClientServerRecord::ClientInterface clientInterface = nullptr;
+  };
+
+  void* find(const KtCore::String& name) const;
+  void findEntryPoints();
+  void initialize(const KtCore::Array& args);
+
+  CFRef<CFBundleRef> bundle_;
+  EntryPoints entries_;
+  std::map<KtCore::String, KtCore::String> functions_;
+  KtCore::Ref<ClientServerRecord> server_;
+};
+
+}  // namespace KtObjects

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ktcore/FileSpec.h"
+
+namespace KtObjects {
+
+// Finds the library of a specifier "lib:NAME": in the current folder under exactly that name, then
+// in each of `folders`, a list between semicolons that is relative to the program's folder.
+// kSyntaxError without the prefix, kFileNotFound without a library.
+KtCore::Code searchLibrary(const KtCore::String& specifier, KtCore::String folders,
+                           KtCore::FileSpec& library);
+
+}  // namespace KtObjects

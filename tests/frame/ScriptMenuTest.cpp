@@ -1,0 +1,101 @@
+#include "HostFixture.h"
+
+namespace {
+
+using namespace orvex::q;
+
+class ScriptMenus : public HostFixture {
+ protected:
+  void addHandlers(const char* text) {
+    SetMenuScript(sdk, project.GetRef(), script(text).GetRef());
+  }
+
+  bool createMenu(QCustomMenuList& menu) {
+    QNodeList selection;
+    selection.Add(handleOf<QNode>("MVNode.getInterface(own)"));
+    return CreateMenu(sdk, project.GetRef(), QString(u"tools").GetRef(), selection.GetRef(),
+                      menu.GetRef());
+  }
+
+  bool execute(const QCustomMenu& item) {
+    return ExecuteMenuItem(sdk, project.GetRef(), nullptr, item.GetRef());
+  }
+
+  static std::string describe(const QCustomMenu& item) {
+    return textOf(item.GetDisplayName()) + " " + textOf(item.GetMenuID()) + " " +
+           std::to_string(item.GetHandlerID()) + (item.IsEnabled() ? " enabled" : "") +
+           (item.HasSubItems() ? " sub" : "") + (item.IsDivider() ? " divider" : "") +
+           (item.IsCommandModalUI() ? " modal" : "") +
+           (item.IsCommandNotifyingProgress() ? " progress" : "");
+  }
+};
+
+TEST_F(ScriptMenus, HandlersDescribeAndRunTheirItems) {
+  QCustomMenuList menu;
+  EXPECT_FALSE(createMenu(menu));
+  addHandlers(R"(Morvane.registerMenuHandler({
+    label: "first",
+    onDisplay: function (location, context) {
+      seen.push(this.label, location == Morvane.TOOLSMENU, context.project.name, context.selection.size,
+                change(other));
+      return [{displayName: "Öffnen", menuID: 7, isEnabled: true},
+              {displayName: "-", menuID: "line", isDivider: true, isCommandModalUI: false}];
+    },
+    onSelect: function (id, context) { seen = [this.label, id, context.selection.size, change(own)] }
+  }))");
+  addHandlers(R"(Morvane.registerMenuHandler({
+    onDisplay: function () {
+      return [{displayName: "More", menuID: "m", hasSubItems: 1, isCommandNotifyingProgress: true}];
+    },
+    onSelect: function () { throw "no" }
+  }))");
+
+  EXPECT_TRUE(createMenu(menu));
+  EXPECT_EQ(run("seen"), "first,true,Own,1,53");
+  ASSERT_EQ(menu.Size(), 3);
+  EXPECT_EQ(describe(menu.GetAt(0)), "Öffnen tools/7 0 enabled modal");
+  EXPECT_EQ(describe(menu.GetAt(1)), "- tools/line 0 divider");
+  EXPECT_EQ(describe(menu.GetAt(2)), "More tools/m 1 sub modal progress");
+
+  EXPECT_TRUE(execute(menu.GetAt(0)));
+  EXPECT_EQ(run("seen"), "first,tools/7,0,true");
+  EXPECT_FALSE(execute(menu.GetAt(2)));
+  EXPECT_TRUE(engine->getError().empty());
+
+  const QCustomMenu stray = connection->session().CreateCustomMenu(
+      project, QString(), QString(), QString(), true, false, false, false, false, 2);
+  EXPECT_FALSE(execute(stray));
+}
+
+TEST_F(ScriptMenus, AHandlerWithoutItemsAddsNone) {
+  addHandlers(R"(var first = {onDisplay: function () { return [{}] }}, last = {};
+                 Morvane.registerMenuHandler(first);
+                 Morvane.registerMenuHandler(last))");
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},
+      {"last.onDisplay = null", true},
+      {"last.onDisplay = function () { throw 1 }", false}};
+  for (const auto& [change, succeeds] : cases) {
+    run(change);
+    QCustomMenuList menu;
+    EXPECT_EQ(createMenu(menu), succeeds) << change;
+    ASSERT_EQ(menu.Size(), 1);
+
+    run("delete first.onSelect");
+    EXPECT_FALSE(execute(menu.GetAt(0)));
+    run("first.onSelect = null");
+    EXPECT_TRUE(execute(menu.GetAt(0)));
+  }
+}
+
+TEST_F(ScriptMenus, OnlyObjectsAreHandlersAndOnlyDuringACall) {
+  EXPECT_EQ(run("Morvane.registerMenuHandler()"), "error 19");
+  for (const char* value : {"function () {}", "'text'", "own"}) {
+    EXPECT_EQ(run(KtCore::String::print("Morvane.registerMenuHandler(%s)", value)), "error 47");
+  }
+  EXPECT_EQ(run("Morvane.registerMenuHandler({onDisplay: null})"), "undefined");
+  QCustomMenuList menu;
+  EXPECT_FALSE(createMenu(menu));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "frame/external/ExternalObjectFactory.h"
+#include "platform/ktcore/InitTerm.h"
+#include "platform/ktscript/Debugger.h"
+#include "platform/ktscript/Engine.h"
+#include "platform/ktscript/InitTerm.h"
+
+namespace {
+
+using namespace KtCore;
+
+class BareEngine : public testing::Test {
+ protected:
+  BareEngine() {
+    KtCore::InitTerm::init();
+    KtScript::InitTerm::init();
+    KtObjects::ExternalObjectFactory::registerFactory();
+    engine = KtScript::Engine::createEngine();
+  }
+
+  ~BareEngine() override {
+    KtScript::InitTerm::exit();
+    KtCore::InitTerm::exit();
+  }
+
+  std::string run(const String& script) {
+    Variant value;
+    if (engine->evaluate(script, &value)) return value.getString().utf8();
+    return "error " + std::to_string(engine->getError().getCode());
+  }
+
+  Ref<KtScript::Engine> engine;
+};
+
+TEST_F(BareEngine, LoadsTheSDKAsAPlugin) {
+  run("ExternalObject.searchFolders = '../lib'");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(
+        run("var sdk = new ExternalObject('lib:libmorvane.so'); [sdk.isValid(), sdk.version]"),
+        "true,1");
+    EXPECT_EQ(run("var status = new MVStatus(), flags = MVFlagConstants;"
+                  "[status.isSuccess, MVSession.isValid, typeof MVNotify, Morvane.MENUBAR,"
+                  " typeof flags.SHARED, typeof Wexel, typeof Parleyn]"),
+              "true,true,function,menubar,number,undefined,undefined");
+    if (round == 1) break;  // KtCore's end unloads it
+
+    EXPECT_EQ(run("sdk.terminate(); [typeof MVStatus, typeof Morvane, typeof print]"),
+              "undefined,undefined,undefined");
+    EXPECT_EQ(run("status.isSuccess"), "error 45");
+    EXPECT_EQ(run("flags.SHARED"), "error 45");
+  }
+}
+
+TEST_F(BareEngine, LogsTheSearchToTheDebugger) {
+  struct Console : KtScript::Debugger {
+    void print(KtScript::Engine&, const String& text) override { printed += text.utf8(); }
+    std::string printed;
+  } console;
+  engine->setDebugger(&console);
+
+  run("ExternalObject.search('lib:Probe')");
+  EXPECT_EQ(console.printed, "");
+  run("ExternalObject.log = true; new ExternalObject('lib:Probe')");
+  EXPECT_THAT(console.printed,
+              testing::MatchesRegex("ExtObj: trying [^\n]*/Plugins/Probe.bundle\n"
+                                    "ExtObj: trying [^\n]*/Plugins/Probe.framework\n"
+                                    "ExtObj: entries:\n initialize\n terminate\n getversion\n"
+                                    " allocmem\n freemem\n mClientInterface\n\n\n"
+                                    "ExtObj: functions: make .* show\n\n"));
+  engine->setDebugger(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+source "$MORVANE_SOURCE/tests/harness/expect.sh"
+
+expect 0 $'TWO AND THREE ARE 5\n1, 2' morvane-run "$MORVANE_SOURCE/examples/plugin/use-plugin.js"
+
+expect 0 'DumpServer begin
+  class 0 = Box
+DumpServer end
+CClientObject::dump begin
+  properties begin class = Box
+    property 0    = 1    = show_all             type = 5  = method
+*
+    property 7    = 8    = label                type = 2  = read-write
+*
+  properties end
+CClientObject::dump end' morvane-run -e 'new ExternalObject("lib:Probe"); new Box().inspect()'
+
+# The current folder comes first.
+echo 'no code' >Probe
+expect 1 '*Probe: *error 52)' morvane-run -e 'new ExternalObject("lib:Probe")'
