@@ -1,0 +1,131 @@
+#include "platform/corefoundation/ports/PortHub.h"
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+
+namespace ports {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the reader leaves the sockets to an attending thread. Were it to compete, it would put
+// two more thread switches into every round trip.
+constexpr auto kReaderCourtesy = 2ms;
+
+constexpr int kEventsPerTurn = 64;
+
+}  // namespace
+
+PortHub::Bell::Bell() : event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+void PortHub::Bell::ring() const { eventfd_write(file(), 1); }
+
+void PortHub::Bell::reset() const {
+  eventfd_t rings;
+  eventfd_read(file(), &rings);
+}
+
+// Never destroyed: ports may still be open while the process exits.
+PortHub& PortHub::get() {
+  static PortHub& instance = *new PortHub;
+  return instance;
+}
+
+PortHub::PortHub() : epoll_(epoll_create1(EPOLL_CLOEXEC)) {}
+
+Inbox& PortHub::open(FileDescriptor listener) {
+  std::lock_guard readerLock(readerMutex_);
+  if (!reader_.joinable()) {
+    readerStops_ = false;
+    reader_ = std::thread(&PortHub::runReader, this);
+  }
+  std::lock_guard lock(mutex_);
+  return inboxes_.emplace_back(std::move(listener), epoll_.get());
+}
+
+void PortHub::close(Inbox& inbox) {
+  std::lock_guard readerLock(readerMutex_);
+  {
+    std::lock_guard lock(mutex_);
+    inboxes_.remove_if([&](const Inbox& open) { return &open == &inbox; });
+    if (!inboxes_.empty()) return;
+  }
+  readerStops_ = true;
+  readerBell_.ring();
+  reader_.join();
+}
+
+CFMessagePort::Blocks PortHub::collect(Inbox& inbox) {
+  std::lock_guard lock(mutex_);
+  readReadySockets();
+  return inbox.collect();
+}
+
+void PortHub::wakeUp(CFRunLoopMode mode) {
+  std::lock_guard lock(mutex_);
+  signal(mode);
+}
+
+void PortHub::attend(uint64_t seen, Duration limit) {
+  thread_local const Bell bell;
+  std::unique_lock lock(mutex_);
+  if (activity(kCFRunLoopAttendingMode) != seen) return;
+  announceUncollected();
+  attendants_.push_back(&bell);
+  attendedLately_ = true;
+
+  lock.unlock();
+  const bool ready = waitForSockets(bell, limit);
+  lock.lock();
+
+  std::erase(attendants_, &bell);
+  if (ready) readReadySockets();
+}
+
+void PortHub::standBy(uint64_t seen, Duration limit) {
+  std::unique_lock lock(mutex_);
+  standby_.wait_for(lock, limit, [&] { return activity(kCFRunLoopStandbyMode) != seen; });
+}
+
+bool PortHub::waitForSockets(const Bell& bell, Duration limit) const {
+  pollfd files[] = {{epoll_.get(), POLLIN, 0}, {bell.file(), POLLIN, 0}};
+  if (!waitForFiles(files, limit)) return false;
+  if (files[1].revents) bell.reset();
+  return files[0].revents;
+}
+
+void PortHub::runReader() {
+  while (!readerStops_) {
+    if (!waitForSockets(readerBell_, 24h)) continue;
+    while (attendedLately_.exchange(false) && !readerStops_)
+      std::this_thread::sleep_for(kReaderCourtesy);
+
+    std::lock_guard lock(mutex_);
+    readReadySockets();
+    announceUncollected();
+  }
+}
+
+void PortHub::readReadySockets() {
+  epoll_event events[kEventsPerTurn];
+  const int count = epoll_wait(epoll_.get(), events, kEventsPerTurn, 0);
+  bool arrived = false;
+  for (int i = 0; i < count; ++i) {
+    for (Inbox& inbox : inboxes_) arrived |= inbox.onReadable(events[i].data.fd);
+  }
+  if (arrived) signal(kCFRunLoopAttendingMode);
+}
+
+void PortHub::announceUncollected() {
+  bool news = false;
+  for (Inbox& inbox : inboxes_) news |= inbox.takeNews();
+  if (news) signal(kCFRunLoopStandbyMode);
+}
+
+void PortHub::signal(CFRunLoopMode mode) {
+  ++activity_[mode];
+  if (mode == kCFRunLoopStandbyMode) return standby_.notify_all();
+  for (const Bell* bell : attendants_) bell->ring();
+}
+
+}  // namespace ports
