@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "platform/localcore/entities/Folder.h"
 #include "platform/localcore/entities/WorkingCopy.h"
@@ -65,6 +66,10 @@ void undelete(Entry& entry) {
   }
 }
 
+bool isGone(Asset& asset) {
+  return asset.id() ? !AssetRow::find(asset.db(), asset.id()) : !asset.exists(Aspect::kLocal);
+}
+
 // Shallowest first, so that the order in which a folder and its content are named does not matter.
 List<Asset> foldersFirst(List<Asset> assets) {
   std::ranges::stable_sort(assets, {}, [](const Ref<Asset>& asset) {
@@ -96,8 +101,15 @@ void deleteEntry(Entry& entry, const Flags& flags) {
 }
 
 Ref<Status> deleteAssets(Project& project, const List<Asset>& assets, const Flags& flags) {
-  return forEach(project, foldersFirst(assets),
-                 [&](Asset& asset) { deleteEntry(project.ownEntry(asset), flags); });
+  std::set<Asset*> goneBefore;
+  for (const Ref<Asset>& asset : assets) {
+    if (isGone(*asset)) goneBefore.insert(asset.get());
+  }
+  return forEach(project, foldersFirst(assets), [&](Asset& asset) {
+    Entry& entry = project.ownEntry(asset);
+    const bool wentWithItsFolder = isGone(entry) && !goneBefore.contains(&asset);
+    if (!wentWithItsFolder) deleteEntry(entry, flags);
+  });
 }
 
 Ref<Status> undeleteAssets(Project& project, const List<Asset>& assets, const Flags&) {
