@@ -26,3 +26,17 @@ function toAssetList(items) {
 function pathOf(item) {
   return MVAsset.getInterface(item).url.replicaPathNoPrefix;
 }
+
+// Answers the file at `path` with its project and its versions, oldest first.
+function findVersionedFile(path) {
+  var known = check(MVSession.getKnownProjectFile(MVSession.getURLForFilePath(path), []));
+  if (!MVAsset.getInterface(known.file).existsServer) throw new Error(path + " was never checked in");
+  var versions = toArray(check(known.project.exploreVersions(known.file, [])).versionList);
+  return {project: known.project, file: known.file, versions: versions};
+}
+
+// Makes an old version of such a file its newest.
+function bringBack(known, version) {
+  check(known.project.rollForward(version, "Back to version " + version.version, []));
+  print("Brought back version ", version.version, " as version ", known.file.versionNumberServer);
+}

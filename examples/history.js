@@ -10,21 +10,17 @@ function list(versions) {
   });
 }
 
-function bringBack(project, file, versions, number) {
-  var wanted = versions.filter(function (version) { return version.version === Number(number); });
-  if (wanted.length === 0) throw new Error(pathOf(file) + " has no version " + number);
-  check(project.rollForward(wanted[0], "Back to version " + number, []));
-  print("Brought back version ", number, " as version ", file.versionNumberServer);
+function findVersion(known, number) {
+  var found = known.versions.filter(function (version) { return version.version === Number(number); });
+  if (found.length === 0) throw new Error(pathOf(known.file) + " has no version " + number);
+  return found[0];
 }
 
 if (args.length < 1 || args.length > 2) throw new Error("Usage: history.js FILE [VERSION]");
 
-var known = check(MVSession.getKnownProjectFile(MVSession.getURLForFilePath(args[0]), []));
-if (!MVAsset.getInterface(known.file).existsServer) throw new Error(args[0] + " was never checked in");
-
-var versions = toArray(check(known.project.exploreVersions(known.file, [])).versionList);
+var known = findVersionedFile(args[0]);
 if (args.length === 1) {
-  list(versions);
+  list(known.versions);
 } else {
-  bringBack(known.project, known.file, versions, args[1]);
+  bringBack(known, findVersion(known, args[1]));
 }

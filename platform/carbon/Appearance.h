@@ -86,7 +86,7 @@ struct HIThemeFrameDrawInfo {
   bool isFocused = false;
 };
 
-// Draws the frame of a text field, one point wide, just outside `rect`.
+// Draws an empty text field: `rect`, and a frame of one point around it.
 OSStatus HIThemeDrawFrame(const HIRect* rect, const HIThemeFrameDrawInfo* info,
                           CGContextRef context);
 

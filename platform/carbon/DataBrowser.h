@@ -116,6 +116,8 @@ OSStatus DataBrowserSetMetric(ControlRef browser, DataBrowserMetric metric, floa
 // already is moved there. The container must be open.
 OSStatus AddDataBrowserItems(ControlRef browser, DataBrowserItemID container,
                              std::span<const DataBrowserItemID> items);
+
+// Removing rows above those in view leaves these where they are.
 OSStatus RemoveDataBrowserItems(ControlRef browser, std::span<const DataBrowserItemID> items);
 
 // Has the items drawn again; all of them for an empty list.
@@ -129,7 +131,8 @@ OSStatus GetDataBrowserItems(ControlRef browser, DataBrowserItemID container, bo
 OSStatus GetDataBrowserItemState(ControlRef browser, DataBrowserItemID item,
                                  DataBrowserItemState* state);
 
-// The whole cell, in the browser's bounds. errDataBrowserItemNotFound unless the row is in view.
+// The whole cell, in the browser's bounds; that of the last column reaches to the end of the row.
+// errDataBrowserItemNotFound unless the row is in view.
 OSStatus GetDataBrowserItemPartBounds(ControlRef browser, DataBrowserItemID item,
                                       DataBrowserPropertyID column, QDRect* bounds);
 
@@ -160,7 +163,3 @@ bool IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item);
 
 // Scrolls as little as it takes to show the row.
 OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item);
-
-// In points.
-OSStatus GetDataBrowserScrollPosition(ControlRef browser, uint32_t* top, uint32_t* left);
-OSStatus SetDataBrowserScrollPosition(ControlRef browser, uint32_t top, uint32_t left);

@@ -98,7 +98,12 @@ TEST_F(DataBrowserTest, OnlyRowsInViewAreDrawnOrHaveBounds) {
   QDRect cell;
   EXPECT_EQ(GetDataBrowserItemPartBounds(browser, 45, kColumn, &cell), errDataBrowserItemNotFound);
   EXPECT_EQ(GetDataBrowserItemPartBounds(browser, 46, kColumn, &cell), noErr);
-  EXPECT_EQ(cell, (QDRect{3, 3, 19, 132}));
+  EXPECT_EQ(cell, (QDRect{3, 3, 19, 182}));
+
+  drawn.clear();
+  RemoveDataBrowserItems(browser, Items{10, 47, 70});
+  robot::settle();
+  EXPECT_THAT(drawn, ElementsAre(46, 48, 49, 50, 51));
 }
 
 TEST_F(DataBrowserTest, TheUserCannotSelectWhatACallCan) {
@@ -119,10 +124,7 @@ TEST_F(DataBrowserTest, ItsScrollBarPagesWithoutSendingAHit) {
   show();
   robot::click(window, {192, 62});
   robot::settle();
-  uint32_t top = 0;
-  uint32_t left = 0;
-  GetDataBrowserScrollPosition(browser, &top, &left);
-  EXPECT_EQ(top, 4u * 16);
+  EXPECT_EQ(drawn.back(), 9u);
   EXPECT_THAT(takeLog(), IsEmpty());
 }
 

@@ -95,7 +95,9 @@ void Browser::add(ItemID container, ItemID id) {
   layOut();
 }
 
-void Browser::remove(ItemID id) { rowsRemoved(outline_.remove(id)); }
+void Browser::remove(ItemID id) {
+  if (const std::optional<int> row = outline_.rowOf(id)) rowsRemoved(*row, outline_.remove(id));
+}
 
 void Browser::open(ItemID id) {
   const Outline::Item* item = outline_.find(id);
@@ -112,10 +114,15 @@ void Browser::close(ItemID id) {
   outline_.setOpen(id, false);
   notify(id, kDataBrowserContainerClosing);
   item = outline_.find(id);
-  if (item && !item->isOpen) rowsRemoved(outline_.removeChildren(id));
+  if (!item || item->isOpen) return;
+  const int firstChildRow = *outline_.rowOf(id) + 1;
+  rowsRemoved(firstChildRow, outline_.removeChildren(id));
 }
 
-void Browser::rowsRemoved(const std::vector<ItemID>& removed) {
+void Browser::rowsRemoved(int firstRow, const std::vector<ItemID>& removed) {
+  const int above = std::clamp(visibleRows().first - firstRow, 0, static_cast<int>(removed.size()));
+  scrollTo(scrollPosition() - QPoint(0, above * rowHeight));
+
   bool selectionChanged = false;
   for (const ItemID id : removed) selectionChanged |= selection_.erase(id) > 0;
   layOut();
@@ -192,7 +199,11 @@ QRect Browser::triangleRect(int row) const {
 std::optional<QRect> Browser::visibleCell(ItemID id, DataBrowserPropertyID column) const {
   const auto [first, end] = visibleRows();
   for (int row = first; row < end; ++row) {
-    if (outline_.rows()[row] == id) return cellRect(row, column);
+    if (outline_.rows()[row] != id) continue;
+    QRect cell = cellRect(row, column);
+    const bool isLast = !columns.empty() && columns.back().id == column;
+    if (isLast) cell.setRight(std::max(cell.right(), rowArea().right()));
+    return cell;
   }
   return std::nullopt;
 }

@@ -51,8 +51,6 @@ class Browser final : public Control {
   const Selection& selection() const { return selection_; }
   void select(Selection selection);
 
-  QPoint scrollPosition() const;
-  void scrollTo(QPoint position);
   void reveal(ItemID id);
 
   // In local coordinates; none unless the row is in view.
@@ -82,9 +80,11 @@ class Browser final : public Control {
   bool isContainer(ItemID id) const;
   bool isSelectable(ItemID id) const;
   void notify(ItemID id, DataBrowserItemNotification notification);
-  void rowsRemoved(const std::vector<ItemID>& removed);
+  void rowsRemoved(int firstRow, const std::vector<ItemID>& removed);
 
   // Geometry, in local coordinates.
+  QPoint scrollPosition() const;
+  void scrollTo(QPoint position);
   QRect rowArea() const;
   RowRange visibleRows() const;
   int shownWidth(const Column& column) const;

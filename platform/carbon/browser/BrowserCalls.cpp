@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "platform/carbon/DataBrowser.h"
@@ -42,10 +41,6 @@ void collectItems(const Browser& browser, DataBrowserItemID container, bool recu
     if ((browser.stateOf(id) & state) == state) items.push_back(id);
     if (recurse) collectItems(browser, id, recurse, state, items);
   }
-}
-
-int toOffset(uint32_t points) {
-  return static_cast<int>(std::min<uint32_t>(points, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -216,17 +211,4 @@ bool IsDataBrowserItemSelected(ControlRef control, DataBrowserItemID item) {
 
 OSStatus RevealDataBrowserItem(ControlRef control, DataBrowserItemID item) {
   return withTarget<Browser>(control, [&](Browser& browser) { browser.reveal(item); });
-}
-
-OSStatus GetDataBrowserScrollPosition(ControlRef control, uint32_t* top, uint32_t* left) {
-  return withTarget<Browser>(control, [&](Browser& browser) {
-    *top = browser.scrollPosition().y();
-    *left = browser.scrollPosition().x();
-  });
-}
-
-OSStatus SetDataBrowserScrollPosition(ControlRef control, uint32_t top, uint32_t left) {
-  return withTarget<Browser>(control, [&](Browser& browser) {
-    browser.scrollTo({toOffset(left), toOffset(top)});
-  });
 }

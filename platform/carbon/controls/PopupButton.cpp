@@ -21,6 +21,7 @@ class PopupButton final : public Control {
 
  private:
   static constexpr QSize kIconSize{16, 16};
+  static constexpr int kLabelLift = 1;  // The style sets it below the middle.
 
   void setMenu(Menu* menu) {
     if (menu_) menu_.get()->onChange = nullptr;
@@ -41,6 +42,7 @@ class PopupButton final : public Control {
       option.iconSize = kIconSize;
     }
     style().drawComplexControl(QStyle::CC_ComboBox, &option, &painter);
+    option.rect.translate(0, -kLabelLift);
     style().drawControl(QStyle::CE_ComboBoxLabel, &option, &painter);
   }
 

@@ -25,6 +25,14 @@ QStyle::SubControl subControlAt(const QStyleOptionSlider& option, QPointF positi
   return style().hitTestComplexControl(QStyle::CC_ScrollBar, &option, position.toPoint());
 }
 
+// A style draws a scroll bar for the inside of a frame, so one that stands alone brings its own.
+class FramedScrollBar final : public ScrollBar {
+  void paint(QPainter& painter) override {
+    ScrollBar::paint(painter);
+    drawFieldFrame(painter, localRect(), isEnabled(), false);
+  }
+};
+
 }  // namespace
 
 double ScrollBar::pageSize() const { return span() / kDefaultPagesPerRange; }
@@ -76,7 +84,7 @@ ControlPartCode ScrollBar::track(ControlPartCode part, const MousePress& press) 
 
 OSStatus CreateScrollBarControl(WindowRef window, int32_t minimum, int32_t maximum,
                                 ControlActionUPP action, ControlRef* control) {
-  *control = carbon::createControl<carbon::ScrollBar>(window, nullptr);
+  *control = carbon::createControl<carbon::FramedScrollBar>(window, nullptr);
   (*control)->setRange(minimum, maximum);
   (*control)->action = action;
   return noErr;

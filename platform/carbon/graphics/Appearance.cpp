@@ -136,6 +136,7 @@ OSStatus GetThemeTextDimensions(CFStringRef text, bool wrap, QDPoint* size) {
 OSStatus HIThemeDrawFrame(const HIRect* rect, const HIThemeFrameDrawInfo* info,
                           CGContextRef context) {
   if (!context) return paramErr;
+  context->painter().fillRect(carbon::toQt(*rect), colors::kField);
   carbon::drawFieldFrame(context->painter(), carbon::toQt(*rect).adjusted(-1, -1, 1, 1),
                          info->isActive, info->isFocused);
   return noErr;

@@ -61,8 +61,8 @@ void drawFocusRing(QPainter& painter, const QRectF& rect) {
 }
 
 void drawFieldFrame(QPainter& painter, const QRectF& rect, bool enabled, bool focused) {
-  if (focused) return drawFocusRing(painter, rect);
-  drawOutline(painter, rect, enabled ? colors::kOutline : colors::kDisabledOutline);
+  const QColor idle = enabled ? colors::kOutline : colors::kDisabledOutline;
+  drawOutline(painter, rect, focused ? colors::kAccent : idle);
 }
 
 }  // namespace carbon

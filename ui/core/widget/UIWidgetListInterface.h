@@ -70,8 +70,8 @@ class UIWidgetListInterface : public WidgetInterface {
   virtual void setItemImage(ElementBase& item, UIImage* image);
   virtual void refreshItem(ElementBase& item);
 
- protected:
-  // Where the subclass adds and removes native rows. The indexes are up to date by then.
+  // Where the subclass adds and removes native rows. The indexes are up to date by then. A node
+  // passes both on to its tree.
   virtual void itemInserted(UIWidgetListItem& item, int32_t index);
   virtual void itemRemoved(UIWidgetListItem& item, bool removeNativeRow);
 

@@ -6,6 +6,21 @@
 #include "ui/mac/containers/panels/OS_TabWidget.h"
 #include "ui/mac/containers/panels/OS_TabbedPanelWidget.h"
 #include "ui/mac/containers/window/MacOS_WindowWidget.h"
+#include "ui/mac/controls/buttons/MacOS_ButtonWidget.h"
+#include "ui/mac/controls/buttons/MacOS_CheckboxWidget.h"
+#include "ui/mac/controls/buttons/MacOS_RadioButtonWidget.h"
+#include "ui/mac/controls/buttons/OS_IconButtonWidget.h"
+#include "ui/mac/controls/lists/MacOS_DropDownListWidget.h"
+#include "ui/mac/controls/lists/MacOS_TreeViewWidget.h"
+#include "ui/mac/controls/lists/OS_ListBoxWidget.h"
+#include "ui/mac/controls/lists/OS_ListItemWidget.h"
+#include "ui/mac/controls/pictures/OS_CustomWidget.h"
+#include "ui/mac/controls/pictures/OS_ImageWidget.h"
+#include "ui/mac/controls/ranges/MacOS_ProgressbarWidget.h"
+#include "ui/mac/controls/ranges/MacOS_ScrollbarWidget.h"
+#include "ui/mac/controls/ranges/MacOS_SliderWidget.h"
+#include "ui/mac/controls/text/MacOS_EditTextWidget.h"
+#include "ui/mac/controls/text/MacOS_StaticTextWidget.h"
 
 namespace Wexel {
 namespace {
@@ -30,8 +45,23 @@ struct Binding {
 };
 
 const Binding kBindings[] = {
+    {kButtonElement, createUnwrappedWidget<MacOS_ButtonWidget>},
+    {kCheckboxElement, createUnwrappedWidget<MacOS_CheckboxWidget>},
+    {kCustomElement, OS_CustomWidget::create},
+    {kDropDownListElement, createUnwrappedWidget<MacOS_DropDownListWidget>},
+    {kEditTextElement, MacOS_EditTextWidget::create},
     {kGroupElement, OS_GroupWidget::create},
+    {kIconButtonElement, createUnwrappedWidget<OS_IconButtonWidget>},
+    {kImageElement, createUnwrappedWidget<OS_ImageWidget>},
+    {kListBoxElement, createUnwrappedWidget<OS_ListBoxWidget>},
+    {kListItemElement, createUnwrappedWidget<OS_ListItemWidget>},
     {kPanelElement, createPanelWidget},
+    {kProgressbarElement, createUnwrappedWidget<MacOS_ProgressbarWidget>},
+    {kRadioButtonElement, createUnwrappedWidget<MacOS_RadioButtonWidget>},
+    {kScrollbarElement, createUnwrappedWidget<MacOS_ScrollbarWidget>},
+    {kSliderElement, createUnwrappedWidget<MacOS_SliderWidget>},
+    {kStaticTextElement, MacOS_StaticTextWidget::create},
+    {kTreeViewElement, createUnwrappedWidget<MacOS_TreeViewWidget>},
 };
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "ui/mac/controls/ranges/ThumbWidget.h"
+
+#include "ui/mac/containers/support/OSError.h"
+
+namespace Wexel {
+namespace {
+
+constexpr int32_t kInitialMaximum = 100;
+
+}  // namespace
+
+ThumbWidget::ThumbWidget(ElementBase& element, ControlMaker makeControl)
+    : MacOS_HIViewSlidingValueWidget(element) {
+  ControlRef control = nullptr;
+  checkOSStatus(makeControl(getWindow(), 0, kInitialMaximum, liveTrackingAction, &control));
+  attachControl(control, true);
+  createGState(*this);
+}
+
+void ThumbWidget::liveTrackingAction(ControlRef control, ControlPartCode part) {
+  auto* widget = dynamic_cast<ThumbWidget*>(fromControl(control));
+  if (!widget) return;
+  handleEventFor(widget->getElement(), [&] {
+    if (part == kControlIndicatorPart) widget->beginTracking();
+    widget->simulateClick();
+    return noErr;
+  });
+}
+
+void ThumbWidget::finishDrag() {
+  if (!endTracking()) return;
+  propertyChanged(PropertyID::kValue);
+  callHandler("onChange");
+}
+
+void ThumbWidget::moveValueBy(double distance) {
+  const double value = getElement().getProperty(PropertyID::kValue).getDouble();
+  getElement().put(PropertyID::kValue, value + distance, nullptr);
+}
+
+OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
+  const OSStatus status = event.callNextHandler();
+  const bool changed = propertyChanged(PropertyID::kValue);
+  if (!isTracking()) {
+    callHandler("onChange");
+  } else if (changed) {
+    callHandler("onChanging");
+  }
+  return status;
+}
+
+OSStatus ThumbWidget::handleScrollWheel(CarbonUIEvent&, bool, int32_t delta) {
+  moveValueBy(delta);
+  return noErr;
+}
+
+}  // namespace Wexel
