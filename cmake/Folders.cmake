@@ -20,6 +20,11 @@ function(morvane_folder target kind)
   morvane_header_tree(${target} tree)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${tree}>)
   target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+
+  if(kind STREQUAL SHARED)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME morvane-${target} VERSION ${PROJECT_VERSION}
+                                               SOVERSION ${PROJECT_VERSION_MAJOR})
+  endif()
 endfunction()
 
 function(morvane_header_tree target out)

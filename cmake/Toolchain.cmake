@@ -14,6 +14,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # A changed shared library does not make its users link again.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
+# -O3 makes nothing here faster, only the build slower.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -fvisibility-inlines-hidden")
+
 # Ids are four-character codes, written as character literals.
 add_compile_options(-Wall -Wextra -Wno-multichar -fno-semantic-interposition)
 if(MORVANE_WERROR)

@@ -3,7 +3,7 @@
 
 #include <stdint.h>
 
-/* A script-visible object. C++ may use it as what it is, and link libktcore.so. */
+/* A script-visible object. C++ may use it as what it is, and link libmorvane-ktcore.so. */
 #ifdef __cplusplus
 namespace KtCore {
 class LiveObject;
