@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "messaging/endpoint/HandlerList.h"
+#include "messaging/endpoint/MessageQueue.h"
+#include "messaging/transport/InterAppStream.h"
+
+namespace ParleynData {
+
+// An endpoint's state. Locks are taken in the order `receiving`, `sending`, then those of the
+// stream, the queues and the handlers.
+struct PrivateData : KtObjects::KoHeap {
+  std::atomic<KtObjects::ParleynContext*> context = nullptr;  // the one that lists the endpoint
+
+  // Set before the endpoint is listed, and cleared after it no longer is. Null without a name.
+  std::unique_ptr<KtObjects::InterAppStream> stream;
+  KtObjects::KoString inboundPath;
+  bool registered = false;  // with the connector
+
+  // Held from reading the port until its messages are queued, to keep them in order.
+  std::mutex receiving;
+
+  // Held while messages are out of the outbound queue for an attempt, so that none overtakes them.
+  std::mutex sending;
+
+  MessageQueue inbound;
+  MessageQueue outbound;
+  HandlerList handlers;
+};
+
+}  // namespace ParleynData
