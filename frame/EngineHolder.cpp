@@ -32,6 +32,10 @@ bool EngineHolder::hookUp(KtScript::Engine* hostEngine, const StartOptions& opti
   return true;
 }
 
-KtScript::Engine* EngineHolder::prepareHostCall() { return engine(); }
+KtScript::Engine* EngineHolder::prepareHostCall() {
+  if (SDKContext* context = SDKContext::get(); context && engine_)
+    context->messaging().pointAt(*engine_);
+  return engine();
+}
 
 }  // namespace MVScripting

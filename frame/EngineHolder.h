@@ -19,7 +19,7 @@ class EngineHolder {
   bool ownsEngine() const { return ownsEngine_; }
   KtScript::Engine* engine() const { return engine_.get(); }
 
-  // The engine, for a script that the host is about to run in it.
+  // The engine, for a script that the host is about to run in it. Messages go to it from now on.
   KtScript::Engine* prepareHostCall();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/EngineHolder.h"
 #include "frame/Morvane.h"
 #include "frame/external/ExternalObjectFactory.h"
 #include "platform/ktcore/InitTerm.h"
@@ -62,6 +63,17 @@ void SDKContext::addHolder(EngineHolder& holder) {
 void SDKContext::removeHolder(EngineHolder& holder) {
   std::erase(holders_, &holder);
   if (holders_.empty()) toolkit_.reset();
+  messaging_.disconnect(holder.engine(), findRemainingEngine());
+}
+
+// One of the library's own, if there is any.
+KtScript::Engine* SDKContext::findRemainingEngine() const {
+  KtScript::Engine* found = nullptr;
+  for (const EngineHolder* holder : holders_) {
+    if (holder->ownsEngine()) return holder->engine();
+    if (!found) found = holder->engine();
+  }
+  return found;
 }
 
 KtCore::Ref<KtScript::Engine> SDKContext::createOwnEngine() {
@@ -69,6 +81,7 @@ KtCore::Ref<KtScript::Engine> SDKContext::createOwnEngine() {
   if (!engine) return nullptr;
   engine->setName(kOwnEngineName);
   engine->setFileDispatcher(fileDispatcher_);
+  messaging_.connect(*engine);
   return engine;
 }
 

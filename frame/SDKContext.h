@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coreclient/CoreConnection.h"
+#include "frame/MessagingLink.h"
 #include "frame/StartOptions.h"
 #include "frame/ToolkitRoot.h"
 #include "platform/ktscript/Engine.h"
@@ -35,6 +36,8 @@ class SDKContext {
   // An engine of the library's own, connected to the shared services. Null when none can be made.
   KtCore::Ref<KtScript::Engine> createOwnEngine();
 
+  MessagingLink& messaging() { return messaging_; }
+
  private:
   // Keeps KtCore and KtScript started.
   struct ScriptLibraries {
@@ -46,12 +49,14 @@ class SDKContext {
   ~SDKContext();
 
   void registerFactories();
+  KtScript::Engine* findRemainingEngine() const;
 
   const StartOptions options_;
   CoreConnection connection_;  // outlives the class objects, which hold its session
   ScriptLibraries libraries_;
   std::shared_ptr<KtScript::FileDisp> fileDispatcher_;
   std::optional<ToolkitRoot> toolkit_;
+  MessagingLink messaging_;
   std::vector<EngineHolder*> holders_;  // oldest first
 };
 

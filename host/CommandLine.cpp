@@ -2,9 +2,11 @@
 
 const char CommandLine::kUsage[] = R"(Usage: morvane-run FILE.js [ARG...]
        morvane-run -e TEXT [ARG...]
+       morvane-run --serve [FILE.js [ARG...]]
        morvane-run --help | --version
 
 Runs a script with the Morvane SDK. The script finds the arguments in the array `args`.
+With --serve it then answers messages from other applications, until SIGINT or SIGTERM.
 
 Exit status: 0 when the script ends normally, 1 after an uncaught error, 2 for bad usage or an
 unreadable file.
@@ -16,6 +18,11 @@ std::optional<CommandLine> CommandLine::parse(std::span<char*> words) {
   if (first == "--help") return CommandLine{Action::kShowHelp};
   if (first == "--version") return CommandLine{Action::kShowVersion};
 
+  if (first == "--serve") {
+    auto command = words.size() > 1 ? parse(words.subspan(1)) : CommandLine{Action::kRunText};
+    if (command) command->serves = true;
+    return command;
+  }
   if (first == "-e" && words.size() > 1) {
     return CommandLine{Action::kRunText, words[1], {words.begin() + 2, words.end()}};
   }

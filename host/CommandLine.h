@@ -16,4 +16,5 @@ struct CommandLine {
   Action action = Action::kShowHelp;
   std::string_view script = {};  // a path or the text itself
   std::vector<std::string_view> args = {};
+  bool serves = false;  // goes on answering messages after the script
 };

@@ -3,6 +3,7 @@
 #include <morvane/morvane.h>
 
 #include "host/CommandLine.h"
+#include "host/Server.h"
 #include "platform/ktcore/Console.h"
 #include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktscript/Engine.h"
@@ -40,6 +41,9 @@ ExitStatus run(const CommandLine& command) {
     }
   }
 
+  std::optional<Server> server;
+  if (command.serves) server.emplace();
+
   MVHandle* handle = InitializeSDK(nullptr, nullptr, 0);
   const ScopeGuard shutDown([&] {
     TerminateSDK(handle);
@@ -47,7 +51,10 @@ ExitStatus run(const CommandLine& command) {
     Shutdown();
   });
   if (!handle) return report("morvane-run: the SDK could not be started", kFailure);
-  return evaluate(*KtScript::Engine::findEngine("MVEngine"), text, fileName, command);
+  const ExitStatus status =
+      evaluate(*KtScript::Engine::findEngine("MVEngine"), text, fileName, command);
+  if (server && status == kSuccess) server->run();
+  return status;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/corefoundation/ports/FileDescriptor.h"
@@ -15,6 +16,11 @@ using KtObjects::KoString;
 using ports::FileDescriptor;
 
 bool pathExists(const KoString& path) { return access(path.data(), F_OK) == 0; }
+
+KoString resolveAlias(const KoString& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.data(), resolved) ? KoString(resolved) : path;
+}
 
 bool makeFolder(const KoString& path) {
   constexpr mode_t kFolderMode = 0771;

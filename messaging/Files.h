@@ -8,7 +8,12 @@
 
 namespace ParleynUtils {
 
+constexpr char kPathSeparator = '/';
+
 bool pathExists(const KtObjects::KoString& path);
+
+// The file that a symbolic link leads to, or `path` itself when that cannot be found out.
+KtObjects::KoString resolveAlias(const KtObjects::KoString& path);
 
 // True also when the path exists already.
 bool makeFolder(const KtObjects::KoString& path);

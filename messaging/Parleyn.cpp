@@ -24,7 +24,7 @@ void writeQueueDiagnostics(KoString& out, const ParleynData::MessageQueue& queue
 std::atomic<bool> Parleyn::startedByEndpoint_ = false;
 
 Parleyn::Parleyn(const KoString& specifier, Handler handler, bool isMain, ParleynContext* context)
-    : data_(std::make_unique<ParleynData::PrivateData>()) {
+    : data_(std::make_shared<ParleynData::PrivateData>()) {
   waitForSetup();
   if (isMain && !context && !getProcessContext()) {
     initialize(specifier, true);

@@ -21,7 +21,7 @@ class ParleynContext;
 //
 // Any thread may use an endpoint, but handlers run only on a thread that pumps, and with no
 // messaging lock held. Whoever makes an endpoint owns it, and destroys it while no other
-// application thread is sending or pumping. Nothing here throws.
+// application thread is sending or pumping; a handler may do so. Nothing here throws.
 class Parleyn final : public KoLockable {
  public:
   class Message;
@@ -106,9 +106,13 @@ class Parleyn final : public KoLockable {
   // Answers whether anything was dispatched.
   static bool pump(int flags, ParleynContext* context = nullptr);
 
-  // Pumps, sleeping while there is nothing to dispatch, until `done` holds or the limit has passed.
-  // Whoever makes `done` true from another thread calls ParleynUtils::wakeWaiters afterwards.
+  // Sleeps until a pump is called for, `done` holds or the limit has passed. Meanwhile the
+  // application counts as idle. Whoever makes `done` true from another thread calls
+  // ParleynUtils::wakeWaiters afterwards.
   static constexpr std::chrono::milliseconds kForever = std::chrono::milliseconds::max();
+  static void waitForMessages(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+  // Pumps and waits in turn. Answers whether `done` came true within the limit.
   static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
   // The registered applications. Index -1 is this one.
@@ -143,7 +147,8 @@ class Parleyn final : public KoLockable {
   void accept(std::unique_ptr<Message> message);
   void finishIncoming(const Message& message);
 
-  const std::unique_ptr<ParleynData::PrivateData> data_;
+  // Shared only so that a call under way can tell that a handler has destroyed the endpoint.
+  const std::shared_ptr<ParleynData::PrivateData> data_;
 };
 
 }  // namespace KtObjects

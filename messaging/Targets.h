@@ -1,7 +1,7 @@
 #pragma once
 
 // What the registry and the ports tell about other applications. Without a registry nothing is
-// installed. None of these waits for the set-up, so the connector may call them under its lock.
+// installed. None of these waits for the set-up, which uses them itself.
 
 #include "messaging/Specifier.h"
 

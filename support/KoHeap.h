@@ -26,7 +26,7 @@ class KoHeap {
     void operator()(void* array) const { freeArray(array); }
   };
   template <typename T>
-  using Array = std::unique_ptr<T[], FreeArray>;
+  using Buffer = std::unique_ptr<T[], FreeArray>;
 
  private:
   static void* allocate(size_t size);

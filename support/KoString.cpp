@@ -48,10 +48,10 @@ void KoString::write(int position, std::string_view tail) {
   if (length == 0 && !buffer_) return;
   if (length >= std::numeric_limits<int32_t>::max() - kGrowthStep) throw std::bad_alloc();
 
-  Array<char> previous;  // keeps `tail` alive
+  Buffer<char> previous;  // keeps `tail` alive
   if (!buffer_ || length >= static_cast<size_t>(capacity_)) {
     const int32_t capacity = (length / kGrowthStep + 1) * kGrowthStep;
-    previous = std::exchange(buffer_, Array<char>(allocArray<char>(capacity)));
+    previous = std::exchange(buffer_, Buffer<char>(allocArray<char>(capacity)));
     capacity_ = capacity;
     std::copy_n(previous.get(), position, buffer_.get());
   }

@@ -70,7 +70,7 @@ class KoString : public KoHeap {
   void write(int position, std::string_view tail);
   void swap(KoString& other) noexcept;
 
-  Array<char> buffer_;  // null until the first byte is stored
+  Buffer<char> buffer_;  // null until the first byte is stored
   int32_t length_ = 0;
   int32_t capacity_ = kGrowthStep;
 };

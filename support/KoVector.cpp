@@ -13,7 +13,7 @@ KoVectorBase& KoVectorBase::operator=(const KoVectorBase& other) {
 
 KoVectorBase& KoVectorBase::append(void* item) {
   if (count_ == capacity_) {
-    Array<void*> larger(allocArray<void*>(capacity_ + kGrowthStep));
+    Buffer<void*> larger(allocArray<void*>(capacity_ + kGrowthStep));
     std::copy_n(items_.get(), count_, larger.get());
     items_ = std::move(larger);
     capacity_ += kGrowthStep;

@@ -30,7 +30,7 @@ class KoVectorBase : public KoHeap {
  private:
   static constexpr int kGrowthStep = 32;
 
-  Array<void*> items_{allocArray<void*>(kGrowthStep)};
+  Buffer<void*> items_{allocArray<void*>(kGrowthStep)};
   int32_t count_ = 0;
   int32_t capacity_ = kGrowthStep;
 };

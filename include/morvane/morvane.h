@@ -64,6 +64,19 @@ bool Initialize(MVEngine* engine, KDXGetProcAddressProc getProc, QSessionRef ses
 /* Undoes one Initialize. The last also acts as Shutdown. */
 void Terminate(void);
 
+/* ---- Messages from other applications ---- */
+
+/* Evaluates the messages that have arrived, and sends those that are queued. True when it handled
+ * any. Does nothing without an SDK handle. */
+bool PollParleyn2(void);
+
+/* For a host with nothing else to do: sleeps until PollParleyn2 has work, at most that long. */
+enum { kMVWaitForever = -1 };
+void WaitParleyn(int32_t milliseconds);
+
+/* Ends the present WaitParleyn, or else the next. Callable from any thread. */
+void WakeParleyn(void);
+
 /* ---- Initialize's engine ---- */
 
 /* Null without Initialize. */

@@ -13,13 +13,13 @@
 namespace KtObjects {
 namespace {
 
+using ParleynUtils::onOrOff;
+
 // Owned, but not by a type: a process that exits without shutting down must not join threads then.
 std::atomic<ParleynContext*> theProcessContext = nullptr;
 
 // Where the next context starts counting, so that late replies do not meet new requests.
 std::atomic<uint32_t> lastSerialNumber = 1;
-
-const char* onOrOff(bool on) { return on ? "ON" : "OFF"; }
 
 }  // namespace
 
@@ -99,10 +99,11 @@ void ParleynContext::addEndpoint(Parleyn* endpoint) {
 }
 
 void ParleynContext::removeEndpoint(Parleyn* endpoint) {
-  ObjectLock betweenCycles(*thread_);
-  ObjectLock lock(*this);
-  if (mainEndpoint_ == endpoint) mainEndpoint_ = nullptr;
-  endpoints_.remove(endpoint);
+  thread_->betweenCycles([&] {
+    ObjectLock lock(*this);
+    if (mainEndpoint_ == endpoint) mainEndpoint_ = nullptr;
+    endpoints_.remove(endpoint);
+  });
 }
 
 ParleynConnector* ParleynContext::getConnector() const { return ParleynConnector::getDefault(); }

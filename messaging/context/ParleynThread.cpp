@@ -36,13 +36,19 @@ void ParleynThread::run() {
   while (stream_) {
     const uint64_t seen = CFRunLoopGetActivity(kCFRunLoopStandbyMode);
     if (stopping_) return;
-    if (!isSetupRunning()) runCycle();
+    if (!isSetupRunning()) betweenCycles([this] { runCycle(); });
     CFRunLoopWait(kCFRunLoopStandbyMode, seen, kPause);
   }
 }
 
-void ParleynThread::runCycle() {
+void ParleynThread::betweenCycles(const std::function<void()>& action) {
+  std::unique_lock waiting(turnstile_);
   ObjectLock lock(*this);
+  waiting.unlock();
+  action();
+}
+
+void ParleynThread::runCycle() {
   receiveMessages(*stream_, [this](Parleyn::Message& message) { answer(message); });
   for (int i = 0; Parleyn* endpoint = context_.getEndpoint(i); ++i) {
     endpoint->processIncoming(Parleyn::kAnySerial, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "messaging/context/PingTable.h"
 #include "messaging/transport/InterAppStream.h"
 #include "support/Thread.h"
@@ -15,6 +17,9 @@ class ParleynThread final : public Thread, public PingTable {
 
   // Ends the loop and waits for it.
   bool stop() override;
+
+  // Runs `action` between two cycles, however busy the thread is.
+  void betweenCycles(const std::function<void()>& action);
 
   // Empty without a port.
   KoString getStreamName() const { return stream_ ? stream_->getName() : KoString(); }
@@ -33,6 +38,7 @@ class ParleynThread final : public Thread, public PingTable {
   ParleynContext& context_;
   const std::unique_ptr<InterAppStream> stream_;
   std::atomic<bool> stopping_ = false;
+  std::mutex turnstile_;  // whoever waits for the lock holds it, so that the loop cannot push in
 };
 
 }  // namespace KtObjects

@@ -41,18 +41,6 @@ bool hasAnyIncoming(const ParleynContext& context) {
   return false;
 }
 
-// Returns when a pump is called for, at the latest after `limit`.
-void waitForWork(const std::function<bool()>& done, milliseconds limit) {
-  const ParleynContext* context = readyContext();
-  if (context) context->getThread().noteWaiting();
-
-  // Queues expire and are retried by the message thread, or else by regular pumps.
-  if (!context || !context->getThread().running())
-    limit = std::min(limit, ParleynUtils::kRecheckInterval);
-  ParleynUtils::waitUntil([&] { return done() || (context && hasAnyIncoming(*context)); }, limit,
-                          limit);
-}
-
 }  // namespace
 
 bool Parleyn::initialize(const KoString& specifier, bool synchronous) {
@@ -98,15 +86,33 @@ bool Parleyn::pump(int flags, ParleynContext* context) {
   if (!context) return false;
   refreshWhenDue(context->getConnector());
 
+  const bool isProcessContext = context == ParleynContext::current();
   context->getThread().setRow(Ping::kStatus, Ping::kPumping);
   bool dispatched = false;
-  for (int i = 0; Parleyn* endpoint = context->getEndpoint(i); ++i) {
-    while ((flags & kPumpIncoming) && endpoint->processIncoming(kAnySerial, true))
+
+  // After each handler, the endpoint is looked up anew: it, or all of messaging, may have ended.
+  for (int i = 0; Parleyn* endpoint = context->getEndpoint(i);) {
+    if ((flags & kPumpIncoming) && endpoint->processIncoming(kAnySerial, true)) {
+      if (isProcessContext && context != ParleynContext::current()) return true;
       dispatched = true;
+      continue;
+    }
     if (flags & kPumpOutgoing) endpoint->sendQueued();
+    ++i;
   }
   context->getThread().setRow(Ping::kStatus, Ping::kIdle);
   return dispatched;
+}
+
+void Parleyn::waitForMessages(const std::function<bool()>& done, milliseconds limit) {
+  const ParleynContext* context = readyContext();
+  if (context) context->getThread().noteWaiting();
+
+  // Queues expire and are retried by the message thread, or else by regular pumps.
+  if (!context || !context->getThread().running())
+    limit = std::min(limit, ParleynUtils::kRecheckInterval);
+  ParleynUtils::waitUntil([&] { return done() || (context && hasAnyIncoming(*context)); }, limit,
+                          limit);
 }
 
 bool Parleyn::pumpUntil(const std::function<bool()>& done, milliseconds limit) {
@@ -115,7 +121,7 @@ bool Parleyn::pumpUntil(const std::function<bool()>& done, milliseconds limit) {
     if (done()) return true;
     const milliseconds left = limit - milliseconds(static_cast<int64_t>(timer.elapsed()));
     if (left <= milliseconds::zero()) return false;
-    waitForWork(done, left);
+    waitForMessages(done, left);
   }
 }
 

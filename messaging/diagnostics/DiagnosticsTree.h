@@ -34,6 +34,8 @@ class DiagnosticsWriter {
   const std::string base_;
 };
 
+inline const char* onOrOff(bool on) { return on ? "ON" : "OFF"; }
+
 // Its texts lie within the tree.
 struct DiagnosticsLine {
   std::string_view text;  // all of it, without the line feed

@@ -91,8 +91,9 @@ bool Parleyn::processIncoming(int32_t serial, bool dispatching) {
   receive();
   const auto message = dispatching ? takeNext(data_->inbound, serial) : nullptr;
   if (!message) return false;
+  const std::weak_ptr self = data_;
   dispatch(*message);
-  finishIncoming(*message);
+  if (!self.expired()) finishIncoming(*message);
   return true;
 }
 
@@ -109,6 +110,7 @@ void Parleyn::dispatch(const Message& message) {
   if (!handler) return;
   presentAsScriptReply(copy);
 
+  const std::weak_ptr self = data_;
   KoString text;
   int32_t code = kHandlerThrew;
   try {
@@ -116,6 +118,7 @@ void Parleyn::dispatch(const Message& message) {
   } catch (...) {
     text = "Exception";
   }
+  if (self.expired()) return;
   if (handler->getSerialNumber() != kAnySerial) deleteHandler(handler.get());
 
   if (code != 0) {

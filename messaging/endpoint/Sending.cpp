@@ -141,9 +141,10 @@ void Parleyn::watchForTimeout(const Message& request) {
 }
 
 bool Parleyn::waitForReply(const Message& request, int32_t waitSeconds) {
-  const int32_t serial = request.serialNumber;
-  return waitSeconds > 0 &&
-         pumpUntil([&] { return !hasHandler("", serial); }, std::chrono::seconds(waitSeconds));
+  const auto hasEnded = [this, self = std::weak_ptr(data_), serial = request.serialNumber] {
+    return self.expired() || !hasHandler("", serial);
+  };
+  return waitSeconds > 0 && pumpUntil(hasEnded, std::chrono::seconds(waitSeconds));
 }
 
 bool Parleyn::reply(const Message& request, std::string_view kind, Message* answer) {

@@ -49,10 +49,11 @@ bool openAddress(const KoString& address, const Parleyn* main) {
              CFRef(CFURLCreateWithString(kCFAllocatorDefault, text.get(), nullptr)).get()) == 0;
 }
 
-bool openProgram(const KoString& path, pid_t& pid) {
+bool openProgram(const KoString& path, bool background, pid_t& pid) {
   const CFRef url(CFURLCreateWithFileSystemPath(
       kCFAllocatorDefault, makeCFString(path.view()).get(), kCFURLPOSIXPathStyle, false));
-  return LSOpenApplication(url.get(), &pid) == 0;
+  return LSOpenApplication(url.get(), background ? kLSLaunchDontSwitch : kLSLaunchDefaults, &pid) ==
+         0;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ bool Parleyn::launch(const KoString& specifier, const KoString& parameters, bool
 }
 
 bool launchApplication(const KoString& specifier, const KoString& executable,
-                       const KoString& parameters, int32_t* pid) {
+                       const KoString& parameters, bool background, int32_t* pid) {
   if (pid) *pid = 0;
   if (executable.empty()) return false;
   Parleyn* main = Parleyn::getMainEndpoint();
@@ -96,7 +97,7 @@ bool launchApplication(const KoString& specifier, const KoString& executable,
   if (main && !parameters.empty()) pending.emplace(*main, specifier, parameters);
 
   pid_t started = 0;
-  if (!openProgram(executable, started)) {
+  if (!openProgram(executable, background, started)) {
     if (pending) pending->failed();
     return false;
   }

@@ -8,6 +8,6 @@ namespace KtObjects {
 // are any; or opens `executable` if it is an "https://" address. `pid` may be null, and receives 0
 // unless a program started. A failure leaves nothing behind.
 bool launchApplication(const KoString& specifier, const KoString& executable,
-                       const KoString& parameters, int32_t* pid);
+                       const KoString& parameters, bool background, int32_t* pid);
 
 }  // namespace KtObjects

@@ -18,7 +18,7 @@ std::optional<MessageGlobals> switches;
 MessageGlobals MessageGlobals::get() {
   if (std::lock_guard lock(mutex); switches) return *switches;
 
-  // Asked without the lock, since the connector sends probes while it holds its own.
+  // Asked without the lock, since the connector may have to read its database first.
   MessageGlobals registered;
   if (ParleynConnector* connector = ParleynConnector::getDefault()) {
     const KtObjects::KoString own = connector->getAt(ParleynConnector::kOwnApplication);

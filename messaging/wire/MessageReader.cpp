@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "messaging/Clock.h"
+#include "messaging/Text.h"
 #include "messaging/wire/Authentication.h"
 #include "messaging/wire/MessageGlobals.h"
 #include "messaging/wire/WireFormat.h"
@@ -14,13 +15,7 @@ namespace KtObjects {
 namespace {
 
 using Message = Parleyn::Message;
-
-// Takes the text up to `end` off the front of `text`, and drops `end` itself.
-std::string_view takeUntil(std::string_view& text, char end) {
-  const std::string_view taken = text.substr(0, text.find(end));
-  text.remove_prefix(std::min(taken.size() + 1, text.size()));
-  return taken;
-}
+using ParleynUtils::takeUntil;
 
 void skipAll(std::string_view& text, std::string_view characters) {
   text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));

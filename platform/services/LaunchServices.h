@@ -8,8 +8,13 @@
 
 #include "platform/corefoundation/CFURL.h"
 
+enum LSLaunchFlags {
+  kLSLaunchDefaults,
+  kLSLaunchDontSwitch,  // asks the desktop not to give the program's first window the focus
+};
+
 // Starts the executable that a file URL names, without arguments.
-int LSOpenApplication(CFURLRef executable, pid_t* pid);
+int LSOpenApplication(CFURLRef executable, LSLaunchFlags flags, pid_t* pid);
 
 // Hands a URL to the desktop's opener, xdg-open.
 int LSOpenCFURLRef(CFURLRef url);

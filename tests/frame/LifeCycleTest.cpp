@@ -110,6 +110,8 @@ TEST(LifeCycle, ExportsMayComeInAnyOrder) {
         handles.clear();
       },
       Terminate,
+      PollParleyn2,
+      [] { WaitParleyn(0); },
       Shutdown,
       EvalScript,
       FDTerminate,

@@ -28,7 +28,7 @@ std::string awaitReport() {
 int openApplication(const std::string& path, pid_t* pid) {
   const CFRef url(CFURLCreateWithFileSystemPath(kCFAllocatorDefault, makeCFString(path).get(),
                                                 kCFURLPOSIXPathStyle, false));
-  return LSOpenApplication(url.get(), pid);
+  return LSOpenApplication(url.get(), kLSLaunchDefaults, pid);
 }
 
 int openURL(const char* text) {

@@ -1,0 +1,70 @@
+#include "frame/MessagingLink.h"
+
+#include <atomic>
+
+#include "messaging/Clock.h"
+#include "messaging/script/ScriptMsgHandlers.h"
+#include "scripting/objects/NotifyCallback.h"
+
+namespace MVScripting {
+namespace {
+
+using KtObjects::Parleyn;
+using FaldraHandler = KtObjects::ParleynLiveObject::FaldraHandler;
+
+constexpr char kEvaluateMessages[] = "Parleyn.onReceive = function (pn) { return eval (pn.body); }";
+
+std::atomic<bool> woken = false;
+
+}  // namespace
+
+MessagingLink::MessagingLink() {
+  KtObjects::ParleynLiveObjectFactory::registerFactory();
+  KtObjects::ParleynLiveObject::setPumpHook(deliverQueuedNotifications);
+}
+
+MessagingLink::~MessagingLink() {
+  endpoint_.reset();
+  Parleyn::terminate();
+}
+
+void MessagingLink::connect(KtScript::Engine& engine) {
+  if (!endpoint_) {
+    Parleyn::initialize(kSpecifier, false);
+    endpoint_ =
+        std::make_unique<Parleyn>(kSpecifier, std::make_shared<FaldraHandler>(&engine), true);
+    served_ = &engine;
+  }
+  engine.evaluate(kEvaluateMessages);
+}
+
+void MessagingLink::pointAt(KtScript::Engine& engine) {
+  if (!endpoint_ || served_ == &engine) return;
+  endpoint_->addHandler(std::make_shared<FaldraHandler>(&engine));
+  served_ = &engine;
+}
+
+void MessagingLink::disconnect(const KtScript::Engine* engine, KtScript::Engine* successor) {
+  if (!successor) {
+    endpoint_.reset();
+  } else if (served_ == engine) {
+    pointAt(*successor);
+  }
+}
+
+bool MessagingLink::pump() {
+  deliverQueuedNotifications();
+  return Parleyn::pump(Parleyn::kPumpAll);
+}
+
+void MessagingLink::wait(int32_t milliseconds) {
+  const auto limit = milliseconds < 0 ? Parleyn::kForever : std::chrono::milliseconds(milliseconds);
+  Parleyn::waitForMessages([] { return woken.exchange(false); }, limit);
+}
+
+void MessagingLink::wake() {
+  woken = true;
+  ParleynUtils::wakeWaiters();
+}
+
+}  // namespace MVScripting

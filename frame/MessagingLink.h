@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ktscript/Engine.h"
+
+namespace KtObjects {
+class Parleyn;
+}
+
+namespace MVScripting {
+
+// The library's place among the applications that exchange messages: the script class "Parleyn",
+// and one endpoint whose messages are evaluated in one engine at a time.
+class MessagingLink {
+ public:
+  static constexpr char kSpecifier[] = "morvane-3.0";
+
+  // Registers the class object. Messaging itself starts with the first `connect`, and ends with
+  // this.
+  MessagingLink();
+  ~MessagingLink();
+
+  // Readies an engine of the library's own for messages, and opens the endpoint for it unless
+  // that is open.
+  void connect(KtScript::Engine& engine);
+
+  // Does nothing while the endpoint is closed.
+  void pointAt(KtScript::Engine& engine);
+
+  // The endpoint goes on with `successor` if it served `engine`, or closes when there is none.
+  void disconnect(const KtScript::Engine* engine, KtScript::Engine* successor);
+
+  // Delivers the product core's queued notifications too. Answers whether it handled a message.
+  static bool pump();
+
+  // See WaitParleyn and WakeParleyn in <morvane/morvane.h>.
+  static void wait(int32_t milliseconds);
+  static void wake();
+
+ private:
+  std::unique_ptr<KtObjects::Parleyn> endpoint_;
+  const KtScript::Engine* served_ = nullptr;
+};
+
+}  // namespace MVScripting

@@ -1,0 +1,28 @@
+#include "messaging/FolderScan.h"
+
+#include <filesystem>
+
+#include "messaging/Files.h"
+
+namespace ParleynUtils {
+
+namespace fs = std::filesystem;
+using KtObjects::KoString;
+
+bool FileFilter::scan(const KoString& folder) { return scanFolder(folder, *this); }
+
+bool scanFolder(const KoString& folder, FileFilter& filter) {
+  std::error_code error;
+  for (fs::directory_iterator item(folder.view(), error); !error && item != end(item);
+       item.increment(error)) {
+    const KoString path =
+        KtObjects::concat(folder, kPathSeparator, item->path().filename().native());
+    const bool isFolder = fs::is_directory(item->symlink_status(error));
+    const bool accepted =
+        isFolder ? filter.acceptFolder(path) && scanFolder(path, filter) : filter.acceptFile(path);
+    if (!accepted) return false;
+  }
+  return !error;
+}
+
+}  // namespace ParleynUtils
