@@ -39,4 +39,5 @@ function checkIn(folder, comment) {
 }
 
 if (args.length !== 2) throw new Error("Usage: check-in.js FOLDER COMMENT");
+if (!new MVFileSpec(args[0]).isDirectory) throw new Error(args[0] + " is not a folder");
 checkIn(args[0], args[1]);

@@ -33,7 +33,15 @@ class MVLiveObject : public ProductObject {
       : ProductObject(scriptClass), handle_(handle) {}
 
   void reset() override { handle_ = Handle(); }
-  void assign(const orvex::q::QBase& other) override { handle_ = share<Handle>(other.GetRef()); }
+
+  // The copy of an empty value is empty too: a missing status must not turn into a success.
+  void assign(const orvex::q::QBase& other) override {
+    if (other) {
+      handle_ = share<Handle>(other.GetRef());
+    } else {
+      handle_.Adopt(nullptr);
+    }
+  }
 
  private:
   Handle handle_;

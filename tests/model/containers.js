@@ -38,7 +38,8 @@ test("a bad index changes nothing", function () {
   });
   list.reserve(-1);
   assertEqual(letters(list), "a");
-  assertEqual(new MVStatusContainer().getAt(0).isError, true);
+  var missing = new MVStatusContainer().getAt(0);
+  assertEqual([missing.isError, new MVStatus(missing).isError], [true, true]);
 });
 
 test("containers are values", function () {

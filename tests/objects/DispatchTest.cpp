@@ -85,6 +85,7 @@ TEST_F(Dispatch, AnAuthenticationIsFilledIn) {
       run("[r.user, r.password, r.location, r.realm, r.persist, r.retries].join()").getString(),
       "ann,1234,here,art,true,4294967295");
   EXPECT_TRUE(request.GetCanceled());
+  EXPECT_EQ(run("r.getCanceled()"), Variant(true));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ function createFileArguments(xmpSize) {
   [empty, "rollForward", [new MVVersion(), ""], 19],
   [empty, "ensureVersion", [new MVFile(), 0, [], 0], 47],
   [empty, "removeWorkingStore", [1, 2, 3], -29],
+  [project, "getRootAsset", [new Array(4e9)], 47],
   [project, "createFile", createFileArguments(4), 47],
   [project, "createFile", createFileArguments(-1), -29],
   [project, "setXMP", [new MVFile(), "abc", 4, []], 47],
@@ -37,8 +38,8 @@ function createFileArguments(xmpSize) {
   [new MVLockInfo(), "getUser", ["tested last"], -29],
   [new MVNode(), "getPropertyString", [new MVNode(), 0, 0], 19],
   [new MVFile(), "isEditing", [1, 0, 1], 47],
-].forEach(function (row) {
-  assertThrows(row[3], function () { row[0][row[1]].apply(row[0], row[2]); }, row[1] + describe(row[2]));
+].forEach(function (row, index) {
+  assertThrows(row[3], function () { row[0][row[1]].apply(row[0], row[2]); }, row[1] + " in row " + index);
 });
 
 assertEqual(check(project.exploreChildren(root, [])).assetList.size, 0);

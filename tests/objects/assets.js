@@ -57,6 +57,24 @@ test("copies start at version 1, and exceptions stay behind", function () {
   assertEqual(names(check(project.exploreChildren(folder("to/only/"), [])).assetList), ["one"]);
 });
 
+test("three ways to let go of a lock", function () {
+  var held = addFile("held");
+  ["unlock", "cancelCheckOut", "releaseAnyLock"].forEach(function (release) {
+    assertEqual(check(project.lock(assets(held), 0, [])).hasDuration, 0);
+    assertEqual(held.lockState, MVLockStateConstants.LOCAL_LOCK);
+    check(project[release](assets(held), []));
+    assertEqual(held.lockState, MVLockStateConstants.NO_LOCK, release);
+  });
+});
+
+test("a version becomes an alternate of its file", function () {
+  var original = addFile("original");
+  var alternate = check(project.makeAlternateFromVersion(versionsOf(original)[0], "variant")).newAlternate;
+  assertEqual([nameOf(alternate), original.alternatesCount], ["variant", 2]);
+  check(project.removeAlternates(files(alternate)));
+  assertEqual(original.alternatesCount, 0);
+});
+
 test("hostile names are refused", function () {
   var victim = asset(addFile("victim"));
   ["", ".", "..", "../out", "a/b", "cut\0off"].forEach(function (name) {
@@ -69,8 +87,36 @@ test("hostile names are refused", function () {
 
 test("a project changes only its own items", function () {
   var other = check(server.createProject("Other", "", [])).newProject, ours = addFile("ours");
-  assertFails(Status.BAD_PARAMETER_PASSED, other.deleteAssets(assets(ours), []));
-  assertFails(Status.BAD_PARAMETER_PASSED, other.setXMP(ours, "x", 1, []));
+  check(MVSession.mountProjectAt(other, "other"));
+  var theirRoot = MVFolder.getInterface(other.getRootAsset([]).rootAsset);
+  var theirs = check(other.copyAssets(assets(ours), theirRoot, [])).copiedAssetList;
+
+  check(project.rollForward(versionsOf(ours)[0], "Again", []));
+  var history = check(project.exploreVersions(ours, [])).versionList, first = history.getAt(0);
+  history.removeAt(1);
+  var collections = project.getSpecialNode(MVNodeConstants.PROJECT_COLLECTIONS);
+  var best = check(project.createCollection(collections, "Best", nodes(ours), [])).newCollection;
+  var one = asset(ours), list = assets(ours), data = attributes({a: "1"});
+  [
+    ["download", list, []], ["upload", list, "", []], ["checkIn", list, "", []],
+    ["checkOut", list, 0, []], ["cancelCheckOut", list, []], ["markInUse", files(ours), []],
+    ["revert", files(ours), []], ["lock", list, 0, []], ["unlock", list, []],
+    ["releaseAnyLock", list, []], ["createFolder", root, "new", []],
+    ["createFile", root, "new", "", "", "", 0, "", 0, data, []],
+    ["copyAssets", theirs, root, []], ["duplicateAsset", one, "new", []],
+    ["moveAssets", list, theirRoot, []], ["moveAssets", theirs, root, []],
+    ["renameAsset", one, "new", []], ["deleteAssets", list, []], ["unDeleteAssets", list, []],
+    ["removeReplicas", list, []], ["ensureVersion", ours, []], ["rollForward", first, "", []],
+    ["deleteVersions", history, []], ["deleteVersionHistory", files(ours), []],
+    ["setThumbnail", one, new MVImage(1, 1, "image/png", "x", 1), []],
+    ["makeAlternates", files(ours, addFile("ours too"))], ["makeAlternateFromVersion", first, "new"],
+    ["removeAlternates", files(ours)], ["setPreferredAlternate", ours],
+    ["createCollection", collections, "New", nodes(), []], ["addMembers", best, nodes(), []],
+    ["removeMembers", best, nodes(ours), []], ["setXMP", ours, "x", 1, []],
+    ["setAssetMetadata", one, data, []], ["addAssetMetadata", one, data, []],
+    ["removeAssetMetadata", one, data, []],
+  ].forEach(function (row) {
+    assertFails(Status.BAD_PARAMETER_PASSED, other[row[0]].apply(other, row.slice(1)), row[0]);
+  });
   assertFails(Status.BAD_PARAMETER_PASSED, MVNode.getInterface(other).move(nodes(ours), []));
-  check(other.copyAssets(assets(ours), MVFolder.getInterface(other.getRootAsset([]).rootAsset), []));
 });

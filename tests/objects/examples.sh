@@ -24,6 +24,7 @@ expect 1 "*has no version 9*" history site/index.html 9
 touch site/new.html
 expect 1 "*never checked in*" history site/new.html
 expect 1 "*Usage*" check_in
+expect 1 "*stie is not a folder*" check_in stie Typo
 
 # Links lead nowhere, neither for reading nor for writing.
 mkdir outside

@@ -17,7 +17,18 @@ test("callbacks are asked from the top until one handles it", function () {
   MVSession.popNotifyCallback();
   change();
   assertEqual(heard, []);
-  assertEqual([kept.data === data, kept.getHandled()], [true, true]);
+  assertEqual([kept.isValid, kept == null, kept.data === data, kept.getHandled()], [true, false, true, true]);
+  kept.resetHandled();
+  assertEqual(kept.getHandled(), false);
+});
+
+test("a callback may empty the list that the operation was given", function () {
+  var list = assets(addFile("one"), addFile("two"));
+  check(project.removeReplicas(list, []));
+  MVSession.pushNotifyCallback(function (n) { n.data.list.removeAll(); }, {list: list});
+  check(project.download(list, []));
+  MVSession.popNotifyCallback();
+  assertEqual([list.size, asset("one").existsLocal, asset("two").existsLocal], [0, true, true]);
 });
 
 test("a callback that throws, calls the core or pops itself disturbs nothing", function () {

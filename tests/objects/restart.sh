@@ -54,4 +54,9 @@ js 'var red = asset("red.txt");
     assertEqual([page.actualSize, page.totalResults], [1, 3]);
     assertEqual(names(search.getResultPage(0, 2).partialResultList), ["green.txt", "grey.txt"]);
     search.setViewPageRange(2, 2);
-    assertEqual([search.getViewPageRange().index, search.canViewPreviousPage, search.canViewNextPage], [2, true, false]);'
+    assertEqual([search.getViewPageRange().index, search.canViewPreviousPage, search.canViewNextPage], [2, true, false]);
+    assertEqual(search.canViewAllResults, true);
+    search.setViewPageRangeAllResults();
+    assertEqual([search.totalResults, search.getViewPageRange().size, search.canViewAllResults], [3, 3, false]);
+    var refused = search.searchResultPage(-1, 2, []);
+    assertEqual([refused.status.isError, refused.actualSize, refused.totalResults], [true, 0, 0]);'

@@ -60,5 +60,22 @@ js 'check(project.unDeleteAssets(check(project.exploreDeletedAssets([])).assetLi
     assertEqual([asset("final/front.bin").assetIDServer, file("final/front.bin").versionNumberServer], ["'"$id"'", 4]);'
 holds ann/final/front.bin edited
 
+# An upload is a check-in that keeps the lock.
+js 'check(project.lock(assets("final/front.bin"), 0, []));'
+for extra in "" 'attributes({stage: "final"}),'; do
+  echo more >> ann/final/front.bin
+  js 'check(project.upload(assets("final/front.bin"), "Saved", '"$extra"' []));'
+done
+js 'var head = versionsOf("final/front.bin").pop();
+    assertEqual([head.version, head.comment, head.versionMetadata.attributeCount, file("final/front.bin").lockState],
+                [6, "Saved", 1, MVLockStateConstants.LOCAL_LOCK]);'
+
+# The desktop's opener gets the path as it is. Reading the output waits for it.
+mkdir bin
+printf '#!/bin/sh\necho "opened $1"\n' > bin/xdg-open
+chmod +x bin/xdg-open
+opened=$(PATH=$PWD/bin:$PATH js 'assertEqual(addFile("a; b").openInExternalApp(), undefined);')
+expect 0 "opened /*/ann/a; b" echo "$opened"
+
 truncate -s 5G ann/huge
 js 'assertEqual(file("huge").sizeLocal, 5 * Math.pow(2, 30));'

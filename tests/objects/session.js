@@ -48,6 +48,21 @@ test("a remote server is remembered but offline", function () {
               [false, false, true, MVServerOriginConstants.DECLARED]);
   assertEqual(check(MVSession.exploreServers([Flag.DECLARED_SERVERS])).serverList.size, 2);
   assertFails(Status.NETWORK_FAILURE, remote.exploreProjects([]));
+  assertFails(Status.NETWORK_FAILURE, remote.verifyConnection([]));
+  check(MVSession.unvisitServer(remote));
+  assertEqual(remote.isVisited, false);
+});
+
+test("switches and preferences are remembered", function () {
+  var State = MVPreferenceStateConstants;
+  assertEqual([MVSession.requestUserPreferencSetting(false), MVSession.preferenceState],
+              [State.ENABLED_OFF, State.ENABLED_OFF]);
+  assertEqual([MVSession.requestEnablementException("id", "App", new MVFileSpec(), true), MVSession.preferenceState],
+              [State.ENABLED_ON, State.ENABLED_ON]);
+  assertEqual([MVSession.suppressUIIsEnabled, MVSession.suppressUI(true), MVSession.suppressUIIsEnabled],
+              [false, undefined, true]);
+  assertEqual([MVSession.isSettingAvailable("view", "zoom"), MVSession.setSettingsValue("view", "zoom", "2"),
+               MVSession.isSettingAvailable("view", "zoom")], [false, true, true]);
 });
 
 test("what one machine cannot do fails honestly", function () {

@@ -8,6 +8,14 @@ namespace MVScripting {
 using namespace orvex::q;
 using KtCore::Encoder;
 
+namespace {
+
+// Far more than there are flags. A script can give an array any length at no cost, and walking
+// billions of holes could not be interrupted.
+constexpr int32_t kMaxListLength = 65536;
+
+}  // namespace
+
 Bytes::Bytes(const void* first, int32_t size) {
   if (first && size > 0) data.assign(static_cast<const char*>(first), size);
 }
@@ -51,10 +59,11 @@ Mismatch Conversion<std::vector<int32_t>>::test(const Argument& argument) {
 }
 
 std::vector<int32_t> Conversion<std::vector<int32_t>>::read(const Argument& argument) {
+  const Array elements = argument.value().getArray().value_or(Array());
+  if (elements.length() > kMaxListLength) throw UnfitArgument();
+
   std::vector<int32_t> numbers;
-  for (const Variant& element : argument.value().getArray().value_or(Array())) {
-    numbers.push_back(element.getInteger());
-  }
+  for (const Variant& element : elements) numbers.push_back(element.getInteger());
   return numbers;
 }
 
