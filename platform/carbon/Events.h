@@ -108,11 +108,8 @@ size_t GetNumEventsInQueue();
 // Takes the next event off the queue; eventLoopTimedOutErr when none comes in time.
 OSStatus ReceiveNextEvent(EventTimeout timeout, OwnedEvent& event);
 
-// Dispatches events for that long, or until QuitEventLoop.
-OSStatus RunCurrentEventLoop(EventTimeout timeout);
-
-// Ends the innermost RunCurrentEventLoop.
-void QuitEventLoop();
+// Dispatches events for that long.
+void RunCurrentEventLoop(EventTimeout duration);
 
 // The event from the queue that is being handled, or null.
 EventRef GetCurrentEvent();

@@ -16,7 +16,6 @@ constexpr OSStatus errWindowWrongStateErr = -5615;
 constexpr OSStatus eventParameterNotFoundErr = -9870;
 constexpr OSStatus eventNotHandledErr = -9874;
 constexpr OSStatus eventLoopTimedOutErr = -9875;
-constexpr OSStatus eventLoopQuitErr = -9876;
 constexpr OSStatus hiObjectClassExistsErr = -22080;
 constexpr OSStatus errDataNotSupported = -30581;
 constexpr OSStatus errUnknownControl = -30584;

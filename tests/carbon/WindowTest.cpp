@@ -162,6 +162,22 @@ TEST_F(Windows, AHelpTagComesFromTheNearestViewThatHasOne) {
   EXPECT_EQ(robot::helpTagAt(window, {5, 5}), "a < b");
 }
 
+TEST_F(Windows, AreServedByALoopOfQts) {
+  constexpr EventTypeSpec kLater{kEventClassWindow, 50000};
+  watch(content, kDraw, "draw");
+  on(window, kLater, [&](auto, auto) {
+    log.push_back("event");
+    robot::pressKey(nullptr, "Return");
+    return noErr;
+  });
+  ShowWindow(window);
+  const OwnedEvent event = CreateEvent(kLater.eventClass, kLater.eventKind);
+  SetEventParameter(event.get(), kEventParamDirectObject, typeWindowRef, window);
+  PostEventToQueue(event.get());
+  StandardAlert(kAlertNoteAlert, u"Title", u"Waits for the event");
+  EXPECT_EQ(log, (Log{"draw", "event"}));
+}
+
 TEST(Alerts, AnswerWhatTheUserChose) {
   robot::whenIdle([] { robot::pressKey(nullptr, "Return"); });
   EXPECT_TRUE(StandardQuestion(u"Title", u"Go on?", true));

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -15,8 +14,6 @@
 
 namespace carbon {
 namespace {
-
-bool* gQuitInnermostLoop = nullptr;
 
 QDeadlineTimer deadlineAfter(EventTimeout seconds) {
   constexpr EventTimeout kLongest = 1e6;
@@ -142,13 +139,6 @@ OSStatus ReceiveNextEvent(EventTimeout timeout, OwnedEvent& event) {
   return event ? noErr : eventLoopTimedOutErr;
 }
 
-OSStatus RunCurrentEventLoop(EventTimeout timeout) {
-  bool quit = false;
-  const QScopedValueRollback innermost(carbon::gQuitInnermostLoop, &quit);
-  EventQueue::instance().run(timeout, [&] { return quit; });
-  return quit ? eventLoopQuitErr : eventLoopTimedOutErr;
-}
-
-void QuitEventLoop() {
-  if (carbon::gQuitInnermostLoop) *carbon::gQuitInnermostLoop = true;
+void RunCurrentEventLoop(EventTimeout duration) {
+  EventQueue::instance().run(duration, [] { return false; });
 }

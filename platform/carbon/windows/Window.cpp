@@ -235,11 +235,12 @@ void Window::adoptCanvasChanges() {
   const bool zoomed = changes.maximized && *changes.maximized != unzoomed_.has_value();
   if (zoomed) unzoomed_ = *changes.maximized ? std::optional(content_) : std::nullopt;
 
-  // The end of a drag cannot be told from its middle, so each step is both.
   const uint32_t moved = changes.content ? storeContent(*changes.content) : 0;
+  if (zoomed) send(*makeEvent(kEventWindowZoomed));
+
+  // The end of a drag cannot be told from its middle, so each step is both.
   sendBounds(kEventWindowBoundsChanging, moved);
   sendBounds(kEventWindowBoundsChanged, moved);
-  if (zoomed) send(*makeEvent(kEventWindowZoomed));
   if (changes.minimized) storeCollapsed(*changes.minimized);
   if (changes.active) Desktop::instance().noteNativeActivation(*this, *changes.active);
 }

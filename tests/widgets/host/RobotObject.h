@@ -4,7 +4,8 @@
 
 // The scripts' `robot`: a user at the screen. Each gesture has been played out when it returns.
 //
-// A point is [x, y] from the element's corner, and its middle when left out. `keys` is a text that
+// A point is [x, y] from the element's corner, and its middle when left out; of a panel,
+// only the inside counts. `keys` is a text that
 // mentions any of "Shift", "Ctrl", "Alt", "Right" and "Middle" (the mouse buttons).
 //
 //   click(element, point, keys)   doubleClick(element, point)   drag(element, points, keys)

@@ -31,25 +31,22 @@ void OS_TabWidget::leaveTabbedPanel(bool reselect) {
   if (tabbedPanel_) std::exchange(tabbedPanel_, nullptr)->removePage(*this, reselect);
 }
 
-Rect OS_TabWidget::getPanelContent() const {
-  return tabbedPanel_ ? tabbedPanel_->getContentRect() : Rect();
+Position OS_TabWidget::getPanelOrigin() const {
+  return tabbedPanel_ ? tabbedPanel_->getContentOrigin() : Position();
 }
 
-Size OS_TabWidget::getMinimumSize() {
-  const Rect content = getPanelContent();
-  return toWholeSize(content.width(), content.height());
-}
+Size OS_TabWidget::getMinimumSize() { return OS_TabbedPanelWidget::kLeastPageSize; }
 
 Rect OS_TabWidget::getBounds() {
-  const Rect content = getPanelContent();
-  const Rect bounds = movedBy(MacOS_HIViewWidget::getBounds(), -content.left, -content.top);
+  const Position origin = getPanelOrigin();
+  const Rect bounds = movedBy(MacOS_HIViewWidget::getBounds(), -origin.x, -origin.y);
   setCachedBounds(bounds);
   return bounds;
 }
 
 void OS_TabWidget::setBounds(const Rect& bounds) {
-  const Rect content = getPanelContent();
-  MacOS_HIViewWidget::setBounds(movedBy(bounds, content.left, content.top));
+  const Position origin = getPanelOrigin();
+  MacOS_HIViewWidget::setBounds(movedBy(bounds, origin.x, origin.y));
 }
 
 void OS_TabWidget::setEnabled(bool enabled) {

@@ -31,7 +31,7 @@ class OS_TabWidget final : public MacOS_HIViewWidget {
  private:
   void disposeControl(bool destroying) override;
   void leaveTabbedPanel(bool reselect);
-  Rect getPanelContent() const;
+  Position getPanelOrigin() const;
 
   OS_TabbedPanelWidget* tabbedPanel_;  // Null once the page has left it.
   String label_;

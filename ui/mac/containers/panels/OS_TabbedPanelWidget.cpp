@@ -12,7 +12,6 @@ namespace Wexel {
 namespace {
 
 constexpr int32_t kEmptyTabWidth = 20;
-constexpr int32_t kLeastPageHeight = 40;
 
 }  // namespace
 
@@ -43,15 +42,19 @@ WidgetInterface* OS_TabbedPanelWidget::getInterface(WidgetInterfaceId id) {
 }
 
 Size OS_TabbedPanelWidget::getMinimumSize() {
-  return {insets_.left + insets_.right + kEmptyTabWidth,
-          insets_.top + insets_.bottom + kLeastPageHeight};
+  return {insets_.left + insets_.right + kLeastPageSize.width,
+          insets_.top + insets_.bottom + kLeastPageSize.height};
 }
 
 Size OS_TabbedPanelWidget::getFrameSize(Size contentSize) {
   double width = 1.0 * contentSize.width + insets_.left + insets_.right;
   if (!isSizeGiven()) width = std::max<double>({width, kEmptyTabWidth, 1.0 * getTabsWidth()});
   setControlSize(width, 1.0 * contentSize.height + insets_.top + insets_.bottom);
-  return TitleLayoutManager::getPreferredSize();
+  const Size frame = TitleLayoutManager::getPreferredSize();
+
+  // Measuring has made the title manager forget where the panel is.
+  if (hasCachedBounds()) setBounds(getCachedBounds());
+  return frame;
 }
 
 bool OS_TabbedPanelWidget::isSizeGiven() const {
@@ -68,13 +71,6 @@ int32_t OS_TabbedPanelWidget::getTabsWidth() {
   for (const OS_TabWidget* page : pages_)
     width += getGState().measureText(page->getLabel()).width + kEmptyTabWidth;
   return saturate(width);
-}
-
-Rect OS_TabbedPanelWidget::getContentRect() const {
-  const Rect control = getControlRect();
-  return Rect(insets_.left, insets_.top,
-              std::max<double>(insets_.left, control.width() - insets_.right),
-              std::max<double>(insets_.top, control.height() - insets_.bottom));
 }
 
 void OS_TabbedPanelWidget::setEnabled(bool enabled) {

@@ -16,6 +16,8 @@ class OS_TabbedPanelWidget final : public MacOS_HIViewWidget,
                                    public OS_TitleLayoutManager,
                                    public UIWidgetSelectionInterface {
  public:
+  static constexpr Size kLeastPageSize{20, 40};
+
   explicit OS_TabbedPanelWidget(ElementBase& element);
   ~OS_TabbedPanelWidget() override;
 
@@ -48,7 +50,7 @@ class OS_TabbedPanelWidget final : public MacOS_HIViewWidget,
   int32_t getPageCount() const { return static_cast<int32_t>(pages_.size()); }
 
   // Where pages go, relative to the tabs control.
-  Rect getContentRect() const;
+  Position getContentOrigin() const { return {insets_.left, insets_.top}; }
 
  private:
   OSStatus handleHit(CarbonUIEvent& event, ControlPartCode part) override;

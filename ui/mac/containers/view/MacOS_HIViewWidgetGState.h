@@ -10,8 +10,6 @@ class MacOS_HIViewWidget;
 // The graphics state of a view's widget. Its themes all start unset, so they are the window's.
 class MacOS_HIViewWidgetGState : public UIWidgetGState {
  public:
-  static constexpr double kDefaultWrapWidth = 200;
-
   explicit MacOS_HIViewWidgetGState(MacOS_HIViewWidget& widget);
 
   // Its own, or else the default one.
