@@ -1,4 +1,5 @@
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Client.h"
@@ -117,6 +118,17 @@ TEST(Transfer, SizesHaveSixtyFourBits) {
   writeFile("ann/big", "");
   fs::resize_file("ann/big", 5'000'000'000);
   EXPECT_EQ(ann.file("big").GetSize64(Aspect::kLocal), 5'000'000'000);
+}
+
+TEST(Transfer, AFileIsOpenedWithoutAShell) {
+  Client ann;
+  writeFile("ann/$(a b)", "");
+  writeFile("bin/xdg-open", "#!/bin/sh\nprintf %s \"$1\" > opened\n");
+  fs::permissions("bin/xdg-open", fs::perms::owner_all);
+  ASSERT_EQ(mkfifo("opened", S_IRWXU), 0);
+  setenv("PATH", fs::absolute("bin").c_str(), true);
+  ASSERT_EQ(ann.file("$(a b)").OpenInExternalApp(), 0);
+  EXPECT_EQ(readFile("opened"), fs::canonical("ann/$(a b)"));
 }
 
 TEST(TwoUsers, MeetLocksAndConflicts) {
