@@ -18,7 +18,7 @@ bool isA(Object& object) {
 }
 
 constexpr std::pair<std::string_view, bool (*)(Object&)> kParts[] = {
-    {"QCBase", isA<Object>},
+    {"QCBase", [](Object&) { return true; }},
     {"QCAsset", isA<Asset>},
     {"QCAuthentication", isA<Authentication>},
     {"QCCustomData", isA<CustomData>},

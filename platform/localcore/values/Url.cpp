@@ -132,7 +132,7 @@ Ref<Url> Url::ofFile(const std::string& absolutePath, bool isFolder) {
 }
 
 Ref<Url> Url::onLocalServer(const std::string& path, const std::string& query) {
-  return make<Url>(UrlParts{kProductScheme, kLocalHost, "", "/" + escapePath(path), query, ""});
+  return make<Url>(UrlParts{kProductScheme, kLocalHost, "", '/' + escapePath(path), query, ""});
 }
 
 std::string Url::hostName() const {
