@@ -6,7 +6,8 @@ const char CommandLine::kUsage[] = R"(Usage: morvane-run FILE.js [ARG...]
        morvane-run --help | --version
 
 Runs a script with the Morvane SDK. The script finds the arguments in the array `args`.
-With --serve it then answers messages from other applications, until SIGINT or SIGTERM.
+It then stays for as long as one of the script's windows shows.
+With --serve it goes on answering messages from other applications, until SIGINT or SIGTERM.
 
 Exit status: 0 when the script ends normally, 1 after an uncaught error, 2 for bad usage or an
 unreadable file.

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "host/WindowLoop.h"
+
 namespace {
 
 // What shells add to a signal's number for the status of a process that it ended.
@@ -43,6 +45,6 @@ void Server::watchSignals() {
 void Server::run() const {
   while (!stopping_) {
     PollParleyn2();
-    WaitParleyn(kMVWaitForever);
+    if (!serveWindows()) WaitParleyn(kMVWaitForever);
   }
 }

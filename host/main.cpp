@@ -4,6 +4,7 @@
 
 #include "host/CommandLine.h"
 #include "host/Server.h"
+#include "host/WindowLoop.h"
 #include "platform/ktcore/Console.h"
 #include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktscript/Engine.h"
@@ -53,8 +54,14 @@ ExitStatus run(const CommandLine& command) {
   if (!handle) return report("morvane-run: the SDK could not be started", kFailure);
   const ExitStatus status =
       evaluate(*KtScript::Engine::findEngine("MVEngine"), text, fileName, command);
-  if (server && status == kSuccess) server->run();
-  return status;
+  if (status != kSuccess) return status;
+
+  if (server) {
+    server->run();
+  } else {
+    while (serveWindows()) continue;
+  }
+  return kSuccess;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The toolkit as a host sees it that starts one of its own.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
@@ -126,6 +126,27 @@ TEST_F(Host, HearsOfModalLoopsAndOfEventsThatNoWidgetTook) {
             "OS error: [-50] ");
   EXPECT_EQ(run("d.close(); d.show(); d.visible"), "false");
   EXPECT_EQ(heard, (std::vector{1, 0}));
+}
+
+TEST_F(Host, FindsTheErrorsOfEventHandlingInTheLog) {
+  start();
+  toolkit->setLogFile(String("trace.log"));
+  toolkit->setTraceMask(TraceMask::kErrors);
+  Variant element;
+  ASSERT_TRUE(engine->evaluate("var w = new Window('palette'); w.add('group')", &element));
+
+  const OwnedEvent withoutLocation = CreateEvent(kEventClassMouse, kEventMouseMoved);
+  const auto group = static_cast<HIViewRef>(toElement(element)->getWidget()->getNativeHandle());
+  EXPECT_EQ(SendEventToEventTarget(withoutLocation.get(), GetControlEventTarget(group)),
+            eventNotHandledErr);
+
+  std::ifstream trace("trace.log");
+  for (const char* className : {"[Group:", "[Window:"}) {
+    std::string line;
+    std::getline(trace, line);
+    EXPECT_THAT(line, testing::AllOf(testing::HasSubstr(className),
+                                     testing::HasSubstr("handling event: OS error: [-9870]")));
+  }
 }
 
 TEST_F(Host, KeepsAWindowThatItLends) {
