@@ -129,11 +129,17 @@ struct WorkspacePage final : MemoryWidget, UIWidgetTabInterface, UIWidgetDocumen
   void setMinimized(bool on) override { minimized = on; }
   void close() override { closed = true; }
   void setProxyFile(const KtCore::FileSpec* file) override { hasProxy = file != nullptr; }
+  String getExtendedTitle() override { return extendedTitle; }
+  void setExtendedTitle(const String& title) override { extendedTitle = title; }
+  bool isModified() override { return modified; }
+  void setModified(bool on) override { modified = on; }
   ElementBase* getStatusBar() override { return statusBar.get(); }
 
   bool minimized = false;
   bool closed = false;
   bool hasProxy = false;
+  bool modified = false;
+  String extendedTitle;
   Ref<ElementBase> statusBar =
       getElement().findPrototype("Group")->createInstance(nullptr, "group", {});
 };
@@ -175,6 +181,23 @@ TEST_F(WorkspaceTest, DocumentStaysVisibleAndTakesOnlyFilesAsProxy) {
   EXPECT_TRUE(widget("doc").hasProxy);
   host_.run("doc.proxy = null");
   EXPECT_FALSE(widget("doc").hasProxy);
+}
+
+TEST_F(WorkspaceTest, DocumentStateTravelsToTheWidgetAndBack) {
+  host_.run("doc.extendedTitle = 5; doc.modified = 'yes'; doc.active = 1");
+  WorkspacePage& page = widget("doc");
+  EXPECT_EQ(page.extendedTitle, "5");
+  EXPECT_TRUE(page.modified);
+  EXPECT_TRUE(page.hasFocus());
+
+  page.extendedTitle = "saved";
+  page.modified = false;
+  page.setFocus(false);
+  for (const int32_t id :
+       {PropertyID::kExtendedTitle, PropertyID::kModified, PropertyID::kActive}) {
+    element("doc").refreshProperty(id);
+  }
+  EXPECT_EQ(outcome("[doc.extendedTitle, doc.modified, doc.active]"), "saved,false,false");
 }
 
 TEST_F(WorkspaceTest, StatusBarCanOnlyBeFilledAndEndsWithItsDocument) {

@@ -98,6 +98,16 @@ test("listeners are the same when their text is", function () {
   assertEqual(button.removeEventListener("a", function () {}), false);
 });
 
+test("bound functions, which have no text, are told apart", function () {
+  var tree = new Tree();
+  function note(entry) { tree.log.push(entry); }
+  var first = note.bind(null, "first"), second = note.bind(null, "second");
+  [first, second, first].forEach(function (f) { tree.button.addEventListener("ping", f); });
+  assertEqual(tree.ping(), "first second");
+  tree.button.removeEventListener("ping", second);
+  assertEqual(tree.ping(), "first");
+});
+
 test("a text is evaluated, and a failing listener stops nothing", function () {
   var tree = new Tree();
   tree.button.addEventListener("ping", function () { throw new Error("boom"); });

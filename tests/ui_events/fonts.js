@@ -7,6 +7,7 @@ function newFont(args) { return Wexel.newFont.apply(Wexel, args); }
 test("every form of description", function () {
   [[["Times"], "Times:10.0"],
    [["  Lucida Grande-bold:13.5pt "], "Lucida Grande-Bold:13.5"],
+   [[" Times-Bold "], "Times-Bold:10.0"],
    [["Times|Helvetica-Bold:20"], "Times:10.0"],
    [["Times || Helvetica -Italic:9"], "Times-Italic:9.0", "Helvetica"],
    [["Times-Bold:12", 0], "Times-Bold:0.0"],

@@ -97,6 +97,13 @@ test("a group's insets overlap the margins around it, while it has any", functio
   window.row.add("button");
   window.layout.layout(true);
   assertEqual(allBounds(window), ["15,15,115,35", "0,0,100,20"]);
+
+  window.row.add("button { properties: { insets: 3 } }");
+  window.layout.layout(true);
+  window.row.remove(1);
+  window.row.remove(0);
+  window.layout.layout(true);
+  assertEqual(String(window.row.location), "15,15");
 });
 
 test("resizing widens margins and spacing for good", function () {

@@ -10,14 +10,26 @@ namespace KtObjects {
 using namespace KtCore;
 using KtScript::Engine;
 
+namespace {
+
+// The engine shows these with a placeholder for a body, the same for all of them.
+bool isFunctionWithoutSource(const String& text) {
+  return text.view().ends_with(u"[bound code] }") || text.view().ends_with(u"[native code] }");
+}
+
+}  // namespace
+
 EventHandlerData::EventHandlerData(String type, Variant handler, String engineName, bool capture)
     : type_(std::move(type)), engineName_(std::move(engineName)), capture_(capture) {
   setHandler(std::move(handler));
 }
 
 bool EventHandlerData::matches(const EventHandlerData& other) const {
-  return type_ == other.type_ && capture_ == other.capture_ && engineName_ == other.engineName_ &&
-         handlerText_ == other.handlerText_;
+  if (type_ != other.type_ || capture_ != other.capture_ || engineName_ != other.engineName_) {
+    return false;
+  }
+  return isFunctionWithoutSource(handlerText_) ? handler_ == other.handler_
+                                               : handlerText_ == other.handlerText_;
 }
 
 void EventHandlerData::setHandler(Variant handler) {

@@ -28,6 +28,7 @@ class EventHandlerData final : private KtCore::Listener {
                    bool capture);
 
   // Handlers are compared as text, so two functions with the same source are one listener.
+  // Bound and built-in functions have no source, and match only themselves.
   bool matches(const EventHandlerData& other) const;
   bool captures() const { return capture_; }
   void setHandler(KtCore::Variant handler);

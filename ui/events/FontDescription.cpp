@@ -82,7 +82,8 @@ Request readFontObject(const Variant& value) {
 Request readFirstArgument(const Variant& value, bool familiesOnly) {
   if (value.isLiveObject() || value.isScriptObject()) return readFontObject(value);
   if (!value.isString()) throw RuntimeError(kBadArgument, value);
-  return familiesOnly ? parseFamilies(value.getString()) : parseName(value.getString());
+  const String name = value.getString().strip();
+  return familiesOnly ? parseFamilies(name) : parseName(name);
 }
 
 uint32_t toFontStyle(const Variant& value) {

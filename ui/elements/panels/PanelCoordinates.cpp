@@ -18,6 +18,8 @@ constexpr double kLeastTitleRoom = 15;
 constexpr double kUsualTitleRoom = 20;
 constexpr double kMostRoomBelow = 5;
 
+constexpr double kBelowEveryChild = 1 << 30;
+
 Variant readOwnSwitch(ElementBase& element) {
   Variant value;
   const Variant properties = element.getProperty(PropertyID::kCreationProperties);
@@ -51,7 +53,7 @@ bool PanelElement::detectOldPanelCoordinates() {
   UIWidget* widget = getWidget();
   if (frameSizeRequested_ || !hasChildren() || !widget) return false;
 
-  double top = 1 << 30;
+  double top = kBelowEveryChild;
   double bottom = -1;
   for (const Ref<ElementBase>& child : getChildren()) {
     if (!child->isPropertyDefined(PropertyID::kBounds)) continue;
