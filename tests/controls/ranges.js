@@ -1,0 +1,61 @@
+#include "support/controls.js"
+
+function logValues(control) {
+  logCallbacks(control, ["onChanging", "onChange"], function () { return control.value; });
+  return control;
+}
+
+// The thumb of these is 15 points long, and travels 100.
+function addSlider(window) {
+  window.slider = logValues(window.add("slider", [0, 0, 115, 20], 10, 0, 100));
+}
+
+withPalette("a drag reports each change, and its end", addSlider, function (window) {
+  robot.drag(window.slider, [[17, 10], [22, 10], [22, 12], [27, 10]]);
+  assertLog(["onChanging 15", "onChanging 20", "onChange 20"]);
+  robot.drag(window.slider, [[27, 10], [500, 10], [27, 10]]);
+  assertLog(["onChanging 100", "onChanging 20"], "back where it began");
+  robot.drag(window.slider, [[87, 10], [97, 10]]);
+  assertEqual(log.length, 3, "a press on the track goes on as a drag");
+  assert(Math.abs(window.slider.value - 90) <= 1);
+});
+
+withPalette("the wheel, keys and scripts make complete changes", addSlider, function (window) {
+  robot.wheel(window.slider, -3);
+  window.slider.active = true;
+  robot.key(window, "Right", "End");
+  window.slider.value = 5;
+  assertLog(["onChange 13", "onChange 14", "onChange 100", "onChange 5"]);
+});
+
+withPalette("a handler may remove the slider in mid-drag", addSlider, function (window) {
+  window.slider.onChanging = function () { window.remove(this); };
+  robot.drag(window.slider, [[17, 10], [30, 10], [50, 10]]);
+  assertLog([]);
+});
+
+withPalette("a scroll bar moves by its step and its jump", function (window) {
+  window.bar = logValues(window.add("scrollbar", [0, 0, 15, 200], 50, 0, 100));
+  window.bar.stepdelta = 2;
+  window.bar.jumpdelta = 20;
+}, function (window) {
+  robot.click(window.bar, [7, 195]);
+  robot.click(window.bar, [7, 25]);
+  assertLog(["onChange 52", "onChanging 52", "onChange 32", "onChanging 32"]);
+  robot.drag(window.bar, [[7, 75], [7, 400]]);
+  assertLog(["onChanging 100", "onChange 100"]);
+  window.bar.onActivate = note("onActivate");
+  window.bar.active = true;
+  assertLog([], "it takes no focus");
+});
+
+withPalette("a progress bar fills in proportion", function (window) {
+  window.bar = window.add("progressbar", [0, 0, 200, 16], 0, 10);
+  window.busy = window.add("progressbar", [0, 0, 200, 16], 0, Infinity);
+}, function (window) {
+  function isEmptyAt(bar, x) { return robot.pixel(bar, [x, 8]) === kWhite; }
+  assert(isEmptyAt(window.bar, 10));
+  window.bar.value = 5;
+  assertEqual([isEmptyAt(window.bar, 90), isEmptyAt(window.bar, 110)], [false, true]);
+  assert(!isEmptyAt(window.busy, 190));
+});
