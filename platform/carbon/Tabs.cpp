@@ -76,10 +76,18 @@ class TabsControl : public View {
     return rects;
   }
 
+  // Controls take the window's colour for what lies behind them, so the pane must have it too. The
+  // style makes the pane a shade lighter than a button.
+  void initPaneOption(QStyleOption& option) const {
+    constexpr int kShade = 105;
+    initStyleOption(option);
+    option.palette.setColor(QPalette::Button, colors::kWindow.darker(kShade));
+  }
+
   void paint(QPainter& painter) override {
     const std::vector<QRect> rects = tabRects();
     QStyleOptionTabWidgetFrame pane;
-    initStyleOption(pane);
+    initPaneOption(pane);
     pane.rect = paneRect();
     style().drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &painter);
 
@@ -96,7 +104,7 @@ class TabsControl : public View {
     const PainterScope scope(painter);
     painter.setClipRect(rect.adjusted(0, 0, 1, 0), Qt::IntersectClip);  // The style counts on that.
     QStyleOptionTab option;
-    initStyleOption(option);
+    initPaneOption(option);
     option.rect = rect;
     option.features = QStyleOptionTab::HasFrame;
     option.position = positionOf(number);
