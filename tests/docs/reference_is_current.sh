@@ -1,0 +1,5 @@
+source "$MORVANE_SOURCE/tests/harness/expect.sh"
+
+morvane-run "$MORVANE_SOURCE/tools/reference/generate.js" >reference.md
+diff "$MORVANE_SOURCE/docs/reference.md" reference.md ||
+  fail "stale: ./run tools/reference/generate.js > docs/reference.md"
