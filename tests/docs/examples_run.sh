@@ -1,0 +1,25 @@
+# Runs every block of script in the README and in docs/, each in a folder and a store of its own.
+source "$MORVANE_SOURCE/tests/harness/expect.sh"
+
+# Some blocks take these for granted, and a user closes the dialogs that they show.
+cat >prelude.js <<'END'
+var dialog = new Window("palette"), button = dialog.add("button"), view = dialog.add("group");
+robot.whenIdle(function () { dialog.close(1); });
+END
+
+for document in "$MORVANE_SOURCE"/README.md "$MORVANE_SOURCE"/docs/*.md; do
+  awk -v name="$(basename "$document" .md)" '
+    /^```js$/ { block = name "-" ++count ".block"; print "#include \"prelude.js\"" >block; next }
+    /^```/ { block = "" }
+    block { print >block }' "$document"
+done
+
+for block in *.block; do
+  mkdir "$block.folder"
+  for image in normal disabled pressed rollover; do
+    ln -s "$MORVANE_SOURCE/docs/gallery.png" "$block.folder/$image.png"
+  done
+  (cd "$block.folder" && XDG_DATA_HOME=$PWD robot-host "../$block" >output) || fail "$block"
+done
+
+expect 0 $'Checked in\nWarmer colours\nThe answer is 42' cat README-[123].block.folder/output
