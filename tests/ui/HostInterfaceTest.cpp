@@ -108,6 +108,26 @@ TEST_F(HostInterfaceTest, ApplicationFontsFallBack) {
             "Times,Courier New,Lucida Grande");
 }
 
+TEST_F(HostInterfaceTest, CompatibilityFlagIsSetUnlessItHasAValue) {
+  host_.run("Wexel.compatibility.wl2LayoutManager = false");
+  EXPECT_EQ(host_.toolkit().setCompatibilityFlag("wl2LayoutManager", nullptr), kNotInitialized);
+  EXPECT_EQ(host_.toolkit().setCompatibilityFlag("wl1PanelCoordinates", nullptr), kOk);
+  EXPECT_FALSE(WindowElementBase::getCompatibilityFlag("wl2LayoutManager"));
+  EXPECT_TRUE(WindowElementBase::getCompatibilityFlag("wl1PanelCoordinates"));
+}
+
+TEST_F(HostInterfaceTest, LogByPathStartsEmptyAndIsIndentedByDepth) {
+  WexelBase& toolkit = host_.toolkit();
+  for (const char* line : {"dropped", "kept"}) {
+    ASSERT_EQ(toolkit.setLogFile("~/host.log"), kOk);
+    toolkit.changeTraceDepth(true);
+    toolkit.trace(0, line);
+    toolkit.setLogFile(nullptr);
+  }
+  EXPECT_THAT(outcome("probe.readFile('~/host.log')").utf8(),
+              testing::MatchesRegex("    1\\[2\\]: [0-9.]+ kept\n"));
+}
+
 TEST_F(HostInterfaceTest, ServesResourceTextsUntilItEnds) {
   static constexpr ResourceEntry kTexts[] = {{"greeting", 7}};
   static constexpr ResourceTable kTable = {.texts = kTexts};

@@ -24,6 +24,15 @@ test("a listener may remove the element before its callback", function () {
   assert(!called);
 });
 
+test("a container may be removed while it gets a child", function () {
+  var window = new Window("palette"), group = window.add("group");
+  var bounds = {get x() { window.remove(group); return 0; }, y: 0, width: 5, height: 5};
+  assertThrows(45, function () { group.add("edittext { active: true }", bounds); });
+  var entry = window.add("edittext");
+  entry.active = true;
+  assertEqual(probe.focused(), entry);
+});
+
 test("values outlive their element", function () {
   var window = new Window("palette"), group = window.add("group", [0, 0, 50, 50]);
   var size = group.size, margins = group.margins, graphics = group.graphics, layout = group.layout;

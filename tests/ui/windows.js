@@ -108,6 +108,35 @@ test("a dialog is the same when it is shown again", function () {
   });
 });
 
+test("a dialog that is shown again reports only what changed in between", function () {
+  var dialog = makeDialog(), changes = 0;
+  function close() { dialog.close(); }
+  dialog.list.selection = 1;
+  dialog.list.onChange = function () { ++changes; };
+  run(dialog, close);
+  run(dialog, close);
+  assertEqual(changes, 0);
+  dialog.list.selection = 0;
+  run(dialog, close);
+  assertEqual(changes, 1);
+});
+
+test("a dialog appears at the place that was written last", function () {
+  var dialog = new Window("dialog", "", [5, 30, 205, 130]);
+  [[function () { dialog.frameLocation = [300, 300]; }, "300,322"],
+   [function () { dialog.frameLocation = [50, 60]; }, "50,82"],
+   [function () { dialog.location = [70, 80]; }, "70,80"],
+   [function () { dialog.frameLocation = [1, 1]; dialog.bounds = [70, 80, 270, 180]; }, "70,80"]
+  ].forEach(function (row) {
+    row[0]();
+    run(dialog, function () {
+      assertEqual([probe.widget(dialog).bounds.slice(0, 2).join(), String(dialog.location)],
+                  [row[1], row[1]], String(row[0]));
+      dialog.close();
+    });
+  });
+});
+
 test("showing a running dialog leaves it running", function () {
   var dialog = makeDialog();
   assertEqual(run(dialog, function () {
@@ -154,6 +183,16 @@ test("`visible` shows and hides a palette", function () {
   assertEqual(probe.widget(palette).visible, false);
   palette.visible = true;
   assertEqual([shown, probe.widget(palette).visible], [2, true]);
+});
+
+test("a palette that fails to show is not visible, and can try again", function () {
+  var palette = new Window("palette"), layout = palette.layout;
+  palette.layout = {layout: function () { missing(); }};
+  assertThrows(2, function () { palette.visible = true; });
+  assertEqual(palette.visible, false);
+  palette.layout = layout;
+  palette.visible = true;
+  assertEqual(probe.widget(palette).visible, true);
 });
 
 test("a window is centred unless it was placed, and fits the screen", function () {

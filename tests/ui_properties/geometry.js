@@ -54,6 +54,14 @@ test("a changed field or index reaches the widget", function () {
   assertEqual(String(group.margins), "3,0,0,4");
 });
 
+test("a field that the property refuses stays as it was", function () {
+  var palette = new Window("palette", "", [0, 30, 100, 130]);
+  palette.show();
+  assertThrows(2, function () { palette.frameSize.width = 5; });
+  assertThrows(2, function () { palette.frameSize[1] = 5; });
+  assertEqual(String(palette.frameSize), "100,122");
+});
+
 test("a value keeps its length", function () {
   var size = placedGroup().size;
   assertThrows(46, function () { size.length = 3; });

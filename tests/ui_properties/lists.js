@@ -104,12 +104,21 @@ test("a tree selects at any depth, and by item only", function () {
   assertEqual([tree.selection, probe.widget(tree).rows], [null, []]);
 });
 
-test("onChange may empty the list in the middle of a removal", function () {
+test("removeAll gives up a selection of several items in one change", function () {
   var list = makeList(true);
-  list.selection = [0, 1, 3];
-  list.onChange = function () { window.remove(list); };
+  list.selection = [0, 1, 2, 3];
   list.removeAll();
-  assertThrows(45, function () { list.items; });
+  assertEqual([list.selection, list.changes], [null, 2]);
+});
+
+test("onChange may empty the list in the middle of a removal", function () {
+  [["remove", 1], ["removeAll"]].forEach(function (call) {
+    var list = makeList(true);
+    list.selection = [0, 1, 3];
+    list.onChange = function () { window.remove(list); };
+    list[call[0]](call[1]);
+    assertThrows(45, function () { list.items; });
+  });
 });
 
 test("a selection outlasts the widgets, and can change without them", function () {

@@ -85,8 +85,9 @@ void ElementBase::release() {
 
 void ElementBase::notifyHost(int32_t messageID) {
   Ref notifier = ElementRegistry::findTypeNotifier(parentClass_, typeWord_);
-  if (!notifier)
+  if (!notifier) {
     notifier = ElementRegistry::findTypeNotifier(ElementRegistry::kAnyParent, typeWord_);
+  }
   if (!notifier) return;
   KtCore::DataMessage message(messageID, this);
   notifier->notify(message);

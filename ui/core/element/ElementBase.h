@@ -144,6 +144,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   // Until `action` answers anything but kOk. Passes over children that were removed meanwhile.
   Code forEachChild(const std::function<Code(ElementBase&)>& action);
 
+  // Also true of a new element that has yet to be inserted.
   bool isDescendant(const ElementBase& element) const;
 
   // Depth first; null when there is none. The second form ignores case.
@@ -299,8 +300,8 @@ class ElementBase : public LiveObject, public UIElementInterface {
   // Destroys the widgets of this element and all below it now. New ones get the same values.
   void destroyWidgets();
 
-  // Whether a script handler of this element or one below it is running, perhaps for its widget.
-  bool isRunningHandler() const;
+  // Of a window: whether a script handler of one of its elements is running, perhaps for a widget.
+  bool isRunningHandler() const { return runningHandlers_ > 0; }
 
  private:
   struct Child {
@@ -315,6 +316,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   void applyAllCreationProperties();
   void destroyWidget();
 
+  ElementBase& getRoot();
   void rename(const String& name);
   void registerName();
   void forgetChild(ElementBase& child);
@@ -323,6 +325,8 @@ class ElementBase : public LiveObject, public UIElementInterface {
 
   UIElementProperties* findPropertyComponent(int32_t id);
   std::vector<int32_t> getPropertyIDs();
+  std::vector<int32_t> getPendingIDs();
+  void pushStoredValue(int32_t id);
   bool isHidden(int32_t id) const;
   bool mayBeSecret(int32_t id) const;
   void markProperties(const std::vector<int32_t>& ids, bool PropertyStore::Entry::*mark,
@@ -342,7 +346,6 @@ class ElementBase : public LiveObject, public UIElementInterface {
   uint32_t creationFlags_;
   uint32_t givenFlags_ = 0;
   const char* defaultEventName_;
-  int32_t runningHandlers_ = 0;
   bool alive_ = true;
   bool isReleased_ = false;  // the host has had its last notice
 
@@ -350,6 +353,10 @@ class ElementBase : public LiveObject, public UIElementInterface {
   String parentClass_;  // outlasts the parent, for the host's last notice
   std::vector<Child> children_;
   Ref<LiveObject> namedChildren_;
+
+  // Kept by the root, for its whole tree.
+  int32_t runningHandlers_ = 0;
+  bool isRestoring_ = false;  // a new widget is getting a value of its predecessor
 
   // What a container did to its children, so that it can undo exactly that.
   bool hidesChildren_ = false;

@@ -1,7 +1,5 @@
 // Callbacks and events, the keyboard focus, and enabling and showing whole containers.
 
-#include <algorithm>
-
 #include "platform/ktcore/ScopeGuard.h"
 #include "ui/core/element/ElementBase.h"
 #include "ui/events/KeyState.h"
@@ -13,6 +11,9 @@ namespace Wexel {
 Code ElementBase::fireEvent(const String& callback, const Array& args, Variant& result,
                             Error* errors) {
   const Ref self = this;
+  const Ref root = &getRoot();
+  if (root->isRestoring_) return kNotAFunction;
+
   if (const auto type = WlEventTarget::mapLegacyCallback(callback)) {
     const auto event = makeRef<WlUIEventObject>(*type, kBubblingAndCancelable, this, 0);
     const Code code = dispatchEvent(*event, result, errors);
@@ -21,7 +22,7 @@ Code ElementBase::fireEvent(const String& callback, const Array& args, Variant& 
   }
 
   const String name = callback.empty() ? getDefaultEventName() : callback;
-  const KtCore::ScopedValue running(runningHandlers_, runningHandlers_ + 1);
+  const KtCore::ScopedValue running(root->runningHandlers_, root->runningHandlers_ + 1);
   traceHandlerCall(name);
   const Code code = invoke(name, args, result, errors);
   traceHandlerCall(name, code == kOk ? "handled" : "not handled");
@@ -35,19 +36,14 @@ Code ElementBase::fireEvent(const String& callback) {
 
 Code ElementBase::dispatchEvent(WlEventObject& event, Variant& result, Error* errors) {
   const Ref self = this;
-  const KtCore::ScopedValue running(runningHandlers_, runningHandlers_ + 1);
+  const Ref root = &getRoot();
+  const KtCore::ScopedValue running(root->runningHandlers_, root->runningHandlers_ + 1);
   traceEventObject(event);
   const Code code = callByName("dispatchEvent", {&event}, result, errors);
   if (event.isDefaultPrevented()) {
     traceEventObject(event, "default handling prevented by EventHandler");
   }
   return code;
-}
-
-bool ElementBase::isRunningHandler() const {
-  return runningHandlers_ > 0 || std::ranges::any_of(children_, [](const Child& child) {
-           return child.element->isRunningHandler();
-         });
 }
 
 Code ElementBase::putEnabled(bool enabled, Error* errors) {

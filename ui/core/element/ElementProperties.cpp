@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ktcore/ScopeGuard.h"
 #include "ui/core/element/ChildrenArray.h"
 #include "ui/core/geometry/Bounds.h"
 #include "ui/core/properties/UIElementProperties.h"
@@ -122,7 +123,10 @@ bool ElementBase::setStoredValue(int32_t id, const Variant& value, bool markPend
 
   tracePropertyChange(id, value);
   if (!isHostManaged) setPropertyStored(id, true);
-  if (markPending) setPropertyApplied(id, false);
+  if (markPending) {
+    setPropertyApplied(id, false);
+    properties_.edit(id).wasApplied = false;
+  }
   return markPending;
 }
 
@@ -146,6 +150,20 @@ std::vector<int32_t> ElementBase::getPropertyIDs() {
   return ids;
 }
 
+// In the same order. Listing all members is costly, and a new element seldom has two to put in
+// order.
+std::vector<int32_t> ElementBase::getPendingIDs() {
+  std::vector<int32_t> ids;
+  for (const auto& [id, entry] : properties_) {
+    if (!entry.isApplied) ids.push_back(id);
+  }
+  if (ids.size() <= 1) return ids;
+
+  ids = getPropertyIDs();
+  std::erase_if(ids, [&](int32_t id) { return isPropertyApplied(id); });
+  return ids;
+}
+
 void ElementBase::pushProperty(int32_t id) {
   if (!isPropertyApplied(id)) return;
   const Ref component = findPropertyComponent(id);
@@ -155,12 +173,19 @@ void ElementBase::pushProperty(int32_t id) {
 
 void ElementBase::pushAllProperties(bool force) {
   const Ref self = this;
-  for (const int32_t id : getPropertyIDs()) {
-    if (isPropertyApplied(id) && !(force && isPropertyDefined(id))) continue;
-    if (const Ref component = findPropertyComponent(id)) {
-      setPropertyApplied(id, component->pushValue(*this, id, getStoredValue(id)));
-    }
+  for (const int32_t id : force ? getPropertyIDs() : getPendingIDs()) {
+    if (!isPropertyApplied(id) || (force && isPropertyDefined(id))) pushStoredValue(id);
   }
+}
+
+// A widget reports what it is given as a change, which scripts must not hear of a second time.
+void ElementBase::pushStoredValue(int32_t id) {
+  const Ref component = findPropertyComponent(id);
+  if (!component) return;
+  const Ref root = &getRoot();
+  const bool wasApplied = std::exchange(properties_.edit(id).wasApplied, false);
+  const KtCore::ScopedValue restoring(root->isRestoring_, root->isRestoring_ || wasApplied);
+  setPropertyApplied(id, component->pushValue(*this, id, getStoredValue(id)));
 }
 
 Variant ElementBase::pullProperty(int32_t id) {

@@ -11,6 +11,8 @@ ElementBase* ElementBase::getValidParent() const {
   return parent_ && parent_->isAlive() ? parent_ : nullptr;
 }
 
+ElementBase& ElementBase::getRoot() { return parent_ ? parent_->getRoot() : *this; }
+
 WindowElement* ElementBase::getWindow(bool aliveOnly) {
   ElementBase* top = this;
   while (top->parent_) {
@@ -95,9 +97,9 @@ Code ElementBase::forEachChild(const std::function<Code(ElementBase&)>& action) 
 }
 
 bool ElementBase::isDescendant(const ElementBase& element) const {
-  return std::ranges::any_of(children_, [&](const Child& child) {
-    return child.element == &element || child.element->isDescendant(element);
-  });
+  const ElementBase* ancestor = element.parent_;
+  while (ancestor && ancestor != this) ancestor = ancestor->parent_;
+  return ancestor != nullptr;
 }
 
 // The search does not enter an element that matches, whether that is accepted or not.

@@ -90,7 +90,9 @@ void ElementBase::destroyWidgets() {
   destroyWidget();
 
   for (auto& [id, entry] : properties_) {
-    if (entry.value.isDefined()) entry.isApplied = false;
+    if (!entry.value.isDefined() || !entry.isApplied) continue;
+    entry.isApplied = false;
+    entry.wasApplied = true;
   }
 }
 

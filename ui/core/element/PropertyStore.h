@@ -12,8 +12,9 @@ class PropertyStore {
  public:
   struct Entry {
     Variant value;
-    bool isStored = true;   // otherwise reading it asks the widget
-    bool isApplied = true;  // otherwise the widget has yet to get it
+    bool isStored = true;     // otherwise reading it asks the widget
+    bool isApplied = true;    // otherwise the widget has yet to get it
+    bool wasApplied = false;  // pending only because the widget that had it was destroyed
     bool isHostManaged = false;
     bool isReadOnly = false;
     bool isHidden = false;

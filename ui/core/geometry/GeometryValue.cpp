@@ -40,8 +40,9 @@ Code GeometryValue::get(int32_t id, Variant& result, Error* errors) {
 Code GeometryValue::put(int32_t id, const Variant& value, Error* errors) {
   if (!findRow(id)) return LiveArray::put(id, value, errors);
   const Ref self = this;  // storing it back replaces it in the element
+  const Array before = elements();
   putField(id, value.getInteger());
-  return setError(invokeAutostore(errors), id, errors);
+  return setError(storeBack(before, errors), id, errors);
 }
 
 Code GeometryValue::putLength(int32_t) { return kReadOnly; }
@@ -49,8 +50,16 @@ Code GeometryValue::putLength(int32_t) { return kReadOnly; }
 Code GeometryValue::putByIndex(int32_t index, const Variant& value, Error* errors) {
   if (index < 0 || index >= length()) return kOutOfRange;
   const Ref self = this;
+  const Array before = elements();
   setAt(index, value.getInteger());
-  return invokeAutostore(errors);
+  return storeBack(before, errors);
+}
+
+// This may be the very object that the element has stored, so a refused change must not stay.
+Code GeometryValue::storeBack(const Array& before, Error* errors) {
+  const Code code = invokeAutostore(errors);
+  if (code != kOk) elements() = before;
+  return code;
 }
 
 Code GeometryValue::deleteByIndex(int32_t) { return kReadOnly; }

@@ -9,7 +9,7 @@
 namespace Wexel {
 
 // A fixed number of integers that scripts reach by index or by name. A value that was read from an
-// element's property puts itself back there after every write.
+// element's property puts itself back there after every write, and undoes one that is refused.
 class GeometryValue : public KtCore::LiveArray {
  public:
   using LiveArray::getAs;
@@ -49,6 +49,8 @@ class GeometryValue : public KtCore::LiveArray {
   static Array readEdges(const Variant& source);
 
  private:
+  Code storeBack(const Array& before, Error* errors);
+
   int32_t interfaceID_;
 };
 

@@ -26,10 +26,15 @@ DisplayProperties::DisplayProperties() : UIElementProperties(members()) {}
 
 bool DisplayProperties::pushValue(ElementBase& element, int32_t id, const Variant& value) {
   if (!element.getWidget()) return false;
-  if (id == PropertyID::kVisible && value.isDefined()) {
-    // Showing a window pushes everything that is pending, which must not include this value.
-    element.setPropertyApplied(id, true);
+  if (id != PropertyID::kVisible || !value.isDefined()) return true;
+
+  // Showing a window pushes everything that is pending, which must not include this value.
+  element.setPropertyApplied(id, true);
+  try {
     callMember(element, value.getBool() ? MethodID::kShow : MethodID::kHide);
+  } catch (const RuntimeError&) {
+    element.refreshProperty(id);  // or writing the same again would count as no change
+    throw;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/core/properties/ListBaseProperties.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "ui/core/Factory.h"
 #include "ui/core/Scaling.h"
@@ -47,9 +48,9 @@ Size computeItemSize(ElementBase& list) {
 }
 
 // Keeps the items in agreement with a selection that has no widget to go through.
-void markSelected(ElementBase& parent, const std::vector<ElementBase*>& selected) {
+void markSelected(ElementBase& parent, const std::unordered_set<ElementBase*>& selected) {
   for (const Ref<ElementBase>& item : parent.getChildren()) {
-    item->setStoredValue(PropertyID::kSelected, std::ranges::count(selected, item.get()) > 0);
+    item->setStoredValue(PropertyID::kSelected, selected.contains(item.get()));
     markSelected(*item, selected);
   }
 }
@@ -85,7 +86,10 @@ void ListBaseProperties::write(ElementBase& element, int32_t id, const Variant& 
   }
   const Variant selection = resolveSelection(element, value);
   if (!selection.isDefined()) return;
-  if (!element.getWidget()) markSelected(element, itemsOf(selection));
+  if (!element.getWidget()) {
+    const std::vector<ElementBase*> items = itemsOf(selection);
+    markSelected(element, {items.begin(), items.end()});
+  }
   store(element, id, selection);
 }
 

@@ -52,8 +52,9 @@ bool isSelectedIn(ElementBase& list, ElementBase& item) {
 
 // A list that allows several items adds what it is given, so it is emptied first.
 void selectAlone(ElementBase& list, ElementBase& item) {
-  if (item.getTypeWord() == "separator" || !item.getProperty(PropertyID::kEnabled).getBool())
+  if (item.getTypeWord() == "separator" || !item.getProperty(PropertyID::kEnabled).getBool()) {
     return;
+  }
   auto* widget = list.getWidgetInterface<UIWidgetListInterface>();
   if (widget && widget->getSelection().isMultiple) widget->setSelection({});
   writeMember(list, PropertyID::kSelection, &item);

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "ui/core/properties/ChildCreation.h"
+#include "ui/core/properties/ListBaseProperties.h"
 #include "ui/core/properties/MemberAccess.h"
 #include "ui/core/properties/WidgetAccess.h"
 #include "ui/core/widget/UIWidgetListInterface.h"
@@ -67,6 +68,13 @@ void remove(ElementBase& list, ElementBase& item) {
   list.removeChild(item);
 }
 
+// Item by item, what is left of a large selection would be written anew for each of them.
+void clearMultipleSelection(ElementBase& list) {
+  if (ListBaseProperties::itemsOf(list.getProperty(PropertyID::kSelection)).size() > 1) {
+    writeMember(list, PropertyID::kSelection, nullptr);
+  }
+}
+
 void removeAll(ElementBase& list) {
   const ElementList items = list.getChildren();
   for (const Ref<ElementBase>& item : items | std::views::reverse) remove(list, *item);
@@ -87,7 +95,10 @@ Variant ListNodeProperties::invoke(ElementBase& element, int32_t id, const Array
     case MethodID::kRemove:
       if (const Ref item = identifyItem(element, args)) remove(element, *item);
       return {};
-    default: removeAll(element); return {};
+    default:
+      clearMultipleSelection(element);
+      removeAll(element);
+      return {};
   }
 }
 

@@ -28,6 +28,14 @@ Variant pullFrameSize(UIWidget& widget) {
   return makeRef<Dimension>(unscaleSize({saturate(frame.width()), saturate(frame.height())}));
 }
 
+// The two locations are one place, so the one written last is the only one still to be pushed.
+void supersede(ElementBase& window, int32_t olderID, int32_t newerID) {
+  if (window.isPropertyApplied(olderID)) return;
+  window.setPropertyApplied(olderID, true);
+  window.refreshProperty(olderID);
+  if (!window.getWidget()) window.setPropertyApplied(newerID, false);
+}
+
 }  // namespace
 
 const MemberTable& WindowGeometryProperties::windowMembers() {
@@ -49,6 +57,15 @@ Variant WindowGeometryProperties::read(ElementBase& element, int32_t id) {
   if (id != PropertyID::kFrameBounds) return GeometryProperties::read(element, id);
   return bindToProperty(readBounds(element, PropertyID::kFrameLocation, PropertyID::kFrameSize),
                         element, id);
+}
+
+void WindowGeometryProperties::write(ElementBase& element, int32_t id, const Variant& value) {
+  GeometryProperties::write(element, id, value);
+  if (id == PropertyID::kFrameLocation) {
+    supersede(element, PropertyID::kLocation, PropertyID::kFrameLocation);
+  } else if (id == PropertyID::kLocation || id == PropertyID::kBounds) {
+    supersede(element, PropertyID::kFrameLocation, PropertyID::kLocation);
+  }
 }
 
 }  // namespace Wexel

@@ -12,6 +12,7 @@ class WindowGeometryProperties : public GeometryProperties {
 
  protected:
   Variant read(ElementBase& element, int32_t id) override;
+  void write(ElementBase& element, int32_t id, const Variant& value) override;
 
  private:
   static const MemberTable& windowMembers();

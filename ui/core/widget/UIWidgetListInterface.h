@@ -35,7 +35,8 @@ class UIWidgetListInterface : public WidgetInterface {
 
   virtual Selection getSelection();
 
-  // Selects exactly these items, and answers whether that changed anything.
+  // Selects these items, and answers whether that changed anything. A list that allows several adds
+  // them to what it has selected; no items clears the selection.
   virtual bool setSelection(const std::vector<ElementBase*>& items);
 
   // In the order of their insertion, which is not that of their indexes.
