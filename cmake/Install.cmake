@@ -25,6 +25,7 @@ target_compile_options(ktcore INTERFACE $<INSTALL_INTERFACE:-Wno-multichar>)
 install(TARGETS ${public_targets} ${private_libraries} EXPORT Morvane)
 install(TARGETS morvane-run)
 install(TARGETS localcore DESTINATION ${CMAKE_INSTALL_LIBDIR}/Morvane.framework)
+install(TARGETS productdb DESTINATION ${CMAKE_INSTALL_LIBDIR}/Frameworks/orvex_gorm.framework)
 install(DIRECTORY include/morvane TYPE INCLUDE)
 install(DIRECTORY platform/ktcore platform/ktscript DESTINATION ${cxx_headers}/platform
         FILES_MATCHING PATTERN *.h PATTERN duktape EXCLUDE)

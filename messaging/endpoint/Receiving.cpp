@@ -70,6 +70,9 @@ void Parleyn::accept(std::unique_ptr<Message> message) {
     const ParleynContext* context = getContext();
     const bool posesAsUs = context && context->findEndpoint(Specifier(message->sender, true));
     if (posesAsUs || data_->inbound.waitingCount() >= kCrowdedQueue) return;
+
+    // Replies to old versions repeat the request's type, and we would sign one of its choice.
+    message->version = MessageFields().version;
   }
 
   if (message->asksFor(kReceived)) {

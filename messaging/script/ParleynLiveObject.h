@@ -4,6 +4,7 @@
 
 #include "messaging/Message.h"
 #include "platform/ktcore/LiveObject.h"
+#include "platform/ktscript/Collectable.h"
 
 namespace KtObjects {
 
@@ -11,7 +12,7 @@ class HeaderObject;
 
 // The script class "Parleyn": one message. A script asks for replies by giving the object functions
 // such as onResult before it calls `send`.
-class ParleynLiveObject : public KtCore::LiveObject {
+class ParleynLiveObject : public KtCore::LiveObject, public KtScript::Collectable {
  public:
   class GenericMsgHandler;
   class FaldraHandler;

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "RawPeer.h"
+#include "platform/ktcore/WeakRef.h"
 #include "platform/ktscript/Engine.h"
 
 namespace {
@@ -73,6 +74,30 @@ TEST_F(Handles, OnlyAHandleEnablesThePump) {
   EXPECT_FALSE(PollParleyn2());
   start("");
   EXPECT_TRUE(PollParleyn2());
+}
+
+TEST_F(Handles, MessagesThatOnlyTheirOwnCallbacksHoldAreCollected) {
+  start(R"(
+    var results = 0;
+    function make() {
+      var message = new Parleyn();
+      message.target = "morvane-3.0";
+      message.body = "1";
+      message.onResult = function () { results += message.body.length; };
+      return message;
+    }
+    var kept = make();
+    make().send();)");
+  const KtCore::Ref engine = KtScript::Engine::getAll().back();
+  KtCore::Variant value;
+  engine->evaluate("make()", &value);
+  const KtCore::WeakRef<KtCore::LiveObject> forgotten = value.getLiveObject();
+  value.erase();
+
+  EXPECT_TRUE(
+      engine->evaluate("for (var i = 0; i < 1000; ++i) make(); kept.send(60); results", &value));
+  EXPECT_EQ(value.getInteger(), 2);
+  EXPECT_EQ(forgotten.get(), nullptr);
 }
 
 TEST_F(Handles, AnotherThreadEndsAWait) {

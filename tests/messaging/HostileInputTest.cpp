@@ -43,6 +43,13 @@ TEST_F(HostileInput, AnUnsignedPingIsNeitherAnsweredNorSignedOn) {
   EXPECT_EQ(ping("FWDMESSAGES"), "UNDEFINED");
 }
 
+TEST_F(HostileInput, PosingAsAnOldPeerGetsNoChosenTypeSigned) {
+  send(compose("@PN>Version:\nType:Quit\nResponse-Request:Processed\n"));
+  EXPECT_EQ(receive()["Type"], "Processed");
+  send(compose("@PN>Version:1.0\nType:Quit\nResponse-Request:Timeout\nTimestamp:1\nTimeout:1\n"));
+  EXPECT_EQ(receive()["Type"], "Timeout");
+}
+
 TEST_F(HostileInput, ForgedRepliesCancelNoRequest) {
   send(sign(request(1, "",
                     "var m = new Parleyn(); m.target = 'raw-1.0'; m.body = 'question';"

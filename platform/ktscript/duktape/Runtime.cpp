@@ -126,8 +126,8 @@ void Runtime::collectGarbage() {
   bool releasedAny = true;
   while (releasedAny && !hasEnded()) {
     releasedAny = false;
-    protect(nullptr, [&](duk_context* context) {
-      duk_gc(context, 0);
+    protect(nullptr, [&](duk_context*) {
+      wrappers_->collectCycles();
       releasedAny = wrappers_->releaseDropped();
     });
   }

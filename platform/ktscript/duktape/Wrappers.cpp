@@ -1,11 +1,22 @@
 #include "platform/ktscript/duktape/Wrappers.h"
 
+#include <algorithm>
+
+#include "platform/ktscript/Collectable.h"
 #include "platform/ktscript/duktape/Runtime.h"
 #include "platform/ktscript/duktape/Traps.h"
 
 namespace KtScript {
 
 using namespace KtCore;
+
+namespace {
+
+constexpr const char* kLentValues = DUK_HIDDEN_SYMBOL("lent");
+
+bool isCollectable(const LiveObject& object) { return dynamic_cast<const Collectable*>(&object); }
+
+}  // namespace
 
 void Wrappers::setUp() {
   Traps::pushHandler(runtime_.context());
@@ -75,6 +86,8 @@ bool Wrappers::releaseDropped() {
 }
 
 void Wrappers::noteScriptWrite(LiveObject& object, int32_t id) {
+  if (!written_.contains(&object) && isCollectable(object) && --writesUntilCollection_ == 0)
+    collectCycles();
   Written& written = written_[&object];
   if (!written.object) object.addListener(*this, kObjectDeleted);
   written.object = &object;
@@ -88,6 +101,56 @@ void Wrappers::undoScriptWrites() {
     object->removeListener(*this);
     for (const int32_t id : written.ids) object->deleteID(id);
   }
+}
+
+// The collector takes whatever C++ holds for reachable. So for one collection, the values of the
+// objects that nothing but a proxy holds are held by that proxy instead.
+void Wrappers::collectCycles() {
+  std::vector<std::pair<Ref<LiveObject>, Written>> lenders;
+  for (const auto& [source, written] : written_) {
+    LiveObject* object = written.object;
+    if (object->getRefCount() == 1 && proxies_.contains(object) && isCollectable(*object) &&
+        !object->isFactory())
+      lenders.emplace_back(object, written);
+  }
+  writesUntilCollection_ = std::max(kLeastCollection, written_.size() - lenders.size());
+
+  for (const auto& [object, written] : lenders) lendValuesToProxy(written);
+  duk_gc(runtime_.context(), 0);
+  for (const auto& [object, written] : lenders) takeValuesBack(written);
+}
+
+void Wrappers::lendValuesToProxy(const Written& written) {
+  if (!proxies_.contains(written.object)) return;
+  duk_context* context = runtime_.context();
+  push(*written.object);
+  duk_push_bare_object(context);
+  for (const int32_t id : written.ids) {
+    Variant value;
+    written.object->get(id, value, nullptr);
+    if (value.getFaldraEngine() != &runtime_.engine()) continue;
+    runtime_.push(value);
+    duk_put_prop_index(context, -2, id);
+    written.object->put(id, {}, nullptr);
+  }
+  duk_put_prop_string(context, -2, kLentValues);
+  duk_pop(context);
+}
+
+void Wrappers::takeValuesBack(const Written& written) {
+  if (!proxies_.contains(written.object)) return;
+  ++writesUntilCollection_;  // so that the work stays in proportion to the writes
+  duk_context* context = runtime_.context();
+  push(*written.object);
+  if (duk_get_prop_string(context, -1, kLentValues)) {
+    for (const int32_t id : written.ids) {
+      if (duk_get_prop_index(context, -1, id))
+        written.object->put(id, runtime_.toVariant(-1), nullptr);
+      duk_pop(context);
+    }
+    duk_del_prop_string(context, -2, kLentValues);
+  }
+  duk_pop_2(context);
 }
 
 bool Wrappers::notify(Message& message) { return written_.erase(message.getSource()) > 0; }

@@ -39,13 +39,21 @@ class Wrappers final : private KtCore::Listener {
   void noteScriptWrite(KtCore::LiveObject& object, int32_t id);
   void undoScriptWrites();
 
+  // Collects garbage, including the cycles through Collectable objects.
+  void collectCycles();
+
  private:
   struct Written {
     KtCore::LiveObject* object = nullptr;
     std::set<int32_t> ids;
   };
 
+  // How many Collectable objects get script values before their cycles are looked for.
+  static constexpr size_t kLeastCollection = 1000;
+
   bool notify(KtCore::Message& message) override;
+  void lendValuesToProxy(const Written& written);
+  void takeValuesBack(const Written& written);
 
   Runtime& runtime_;
   void* handler_ = nullptr;
@@ -55,6 +63,7 @@ class Wrappers final : private KtCore::Listener {
   std::unordered_map<KtCore::String, void*> methods_;
   std::unordered_map<void*, const KtCore::String*> methodNames_;
   std::unordered_map<const KtCore::Broadcaster*, Written> written_;
+  size_t writesUntilCollection_ = kLeastCollection;
 };
 
 }  // namespace KtScript
