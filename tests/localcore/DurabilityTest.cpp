@@ -110,6 +110,23 @@ TEST(Durability, DamagedContentIsReportedAndHeals) {
   EXPECT_EQ(ann.head("f"), "two");
 }
 
+TEST(Durability, TheLastSoundCopyOfAVersionIsNotThrownAway) {
+  for (const char* name : {"removed", "replaced"}) writeFile(fs::path("ann") / name, name);
+  Client("ann").checkIn();
+  Client("bob").download();
+  const std::vector<std::string> firstVersions = tree(contentFolder());
+  writeFile("bob/replaced", "two");
+  Client("bob").checkIn();
+  writeFile(contentFolder() / firstVersions[0], "bad");
+  fs::remove(contentFolder() / firstVersions[1]);
+
+  Client ann;
+  EXPECT_OK(ann.download("replaced"));
+  EXPECT_OK(ann.project.RemoveWorkingStore());
+  for (const char* name : {"removed", "replaced"})
+    EXPECT_EQ(ann.content(ann.version(name, 1)), name);
+}
+
 TEST(Durability, AStoreOfAnotherFormatIsLeftAlone) {
   Client{};
   const fs::path database = contentFolder().parent_path() / "store.sqlite";

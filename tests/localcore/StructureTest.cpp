@@ -70,6 +70,32 @@ TEST_F(Structure, AFailedCopyLeavesNothing) {
   EXPECT_FALSE(asset("e"));
 }
 
+TEST_F(Structure, ACopiedProjectHasOnlyWhatWasCheckedIn) {
+  for (const char* path : {"ann/private", "ann/d/private"}) writeFile(path, "");
+  QProject copy;
+  EXPECT_OK(server.CopyProject(project, text("Copy"), copy, {}));
+  QAsset root;
+  copy.GetRootAsset(root, {});
+  QAssetList files;
+  copy.ExploreChildren(QCast<QFolder>(root), files, {Flag::kAllLevels, Flag::kOnlyFiles});
+  EXPECT_THAT(namesOf(files), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(Structure, NothingIsOfferedThatWouldLoseAnEdit) {
+  writeFile("ann/d/a", "two");
+  checkIn();
+  const QNode trash = project.GetSpecialNode(SpecialNode::kProjectTrash);
+  for (const bool clean : {true, false}) {
+    if (!clean) writeFile("ann/d/a", "edited");
+    QString command;
+    EXPECT_EQ(node("d").SupportsOperation(NodeOperation::kDelete, {}, command), clean);
+    EXPECT_EQ(node("d/a?version=1").SupportsOperation(NodeOperation::kPromote, {}, command), clean);
+    EXPECT_EQ(trash.CanDrop(listOf<QNodeList>(node("d/a")), {}),
+              clean ? DropKind::kMove : DropKind::kCancel);
+    EXPECT_TRUE(node("d").SupportsOperation(NodeOperation::kRename, {}, command));
+  }
+}
+
 TEST_F(Structure, AnotherProjectsAssetsCanOnlyBeCopied) {
   QProject other;
   server.CreateProject(text("Other"), QString(), other, {});

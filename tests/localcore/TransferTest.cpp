@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "Client.h"
 
 namespace {
@@ -104,6 +106,24 @@ TEST(Transfer, NoOperationLosesAnEditWithoutAFlag) {
   EXPECT_EQ(readFile("ann/d/f"), "two");
 }
 
+TEST(Transfer, WhatHasChangedItsKindIsNotPassedOverInSilence) {
+  Client ann;
+  for (const char* path : {"ann/file", "ann/folder/f"}) writeFile(path, "one");
+  ann.checkIn();
+  for (const char* path : {"ann/file", "ann/folder"}) fs::remove_all(path);
+  for (const char* path : {"ann/file/f", "ann/folder"}) writeFile(path, "work");
+
+  const QStatus status = ann.checkIn();
+  EXPECT_CODE(status.GetStatusForObject(ann.asset("file")), kNonCollectionAlreadyExists);
+  EXPECT_CODE(status.GetStatusForObject(ann.asset("folder")), kCollectionAlreadyExists);
+
+  EXPECT_OK(
+      ann.project.DeleteAssets(listOf<QAssetList>(ann.asset("file"), ann.asset("folder")), {}));
+  EXPECT_OK(ann.checkIn());
+  EXPECT_EQ(ann.head("file/f"), "work");
+  EXPECT_EQ(ann.head("folder"), "work");
+}
+
 TEST(Transfer, ADownloadKeepsTheFilesMode) {
   Client ann;
   writeFile("ann/run", "one");
@@ -197,6 +217,60 @@ TEST(TwoUsers, MovesAndDeletionsReachTheOtherWorkingFolder) {
   EXPECT_EQ(bob.head("e/edited"), "bob's");
   EXPECT_OK(bob.download());
   EXPECT_THAT(tree("bob"), ElementsAre("e", "e/clean", "e/edited", "wanted"));
+}
+
+TEST(TwoUsers, FilesThatHaveTradedNamesFollow) {
+  for (const char* name : {"a", "b"}) writeFile(fs::path("ann") / name, name);
+  Client("ann").checkIn();
+  Client("bob").download();
+  writeFile("bob/a", "bob's");
+  {
+    Client ann;
+    for (const auto& [from, to] : {std::pair{"a", "c"}, {"b", "a"}, {"c", "b"}})
+      EXPECT_OK(ann.rename(from, to));
+  }
+  EXPECT_OK(Client("bob").download());
+  EXPECT_EQ(readFile("bob/a"), "b");
+  EXPECT_EQ(readFile("bob/b"), "bob's");
+}
+
+TEST(TwoUsers, AMoveLeavesTheWorkingFilesOfOtherAssetsAlone) {
+  for (const char* path : {"ann/d/f", "ann/e/f", "ann/g"}) writeFile(path, "one");
+  Client("ann").checkIn();
+  Client("bob").download();
+  fs::remove_all("bob/e");
+  writeFile("bob/d/f", "bob's");
+  {
+    Client ann;
+    ann.rename("d", "moved");
+    ann.rename("g", "h");
+    writeFile("ann/g", "another");
+    ann.checkIn();
+  }
+
+  Client bob("bob");
+  EXPECT_OK(bob.rename("e", "d"));
+  EXPECT_OK(bob.rename("g", "i"));
+  EXPECT_THAT(tree("bob"), ElementsAre("d", "d/f", "g"));
+  EXPECT_OK(bob.checkIn());
+  EXPECT_EQ(bob.head("moved/f"), "bob's");
+  EXPECT_EQ(bob.head("d/f"), "one");
+}
+
+TEST(TwoUsers, ALockEndsWithItsDuration) {
+  for (const char* path : {"ann/brief", "ann/long"}) writeFile(path, "one");
+  {
+    Client ann;
+    ann.checkIn();
+    int32_t hasDuration = 0;
+    EXPECT_OK(ann.project.Lock(ann.assets("long"), 3600, hasDuration, {}));
+    EXPECT_OK(ann.project.Lock(ann.assets("brief"), 1, hasDuration, {}));
+  }
+  Client bob("bob");
+  while (bob.file("brief").GetLockState() != LockState::kNoLock)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_OK(bob.checkOut("brief"));
+  EXPECT_CODE(bob.checkOut("long"), kLockedByOther);
 }
 
 }  // namespace

@@ -42,13 +42,18 @@ bool passes(const std::function<void()>& check) {
   }
 }
 
-// Whether it can be renamed, moved or deleted without any flag.
+// Whether it can be renamed or moved without any flag.
 bool isChangeable(Node& node) {
   auto* entry = dynamic_cast<Entry*>(&node);
   return entry && !entry->isRoot() && passes([&] {
            entry->requirePresent();
            respectLocks(*entry, {});
          });
+}
+
+bool isDeletable(Node& node) {
+  if (is<Project>(node)) return passes([&] { respectLocks(*node.project()->root(), {}); });
+  return isChangeable(node) && passes([&] { requireNoEdits(static_cast<Entry&>(node)); });
 }
 
 bool isMounted(Node& node) { return node.project() && node.project()->mount(); }
@@ -82,7 +87,7 @@ bool applies(Node& node, NodeOperation operation) {
   const bool isOldVersion =
       version && !version->isHead() && version->file().lockState() != LockState::kRemoteLock;
   switch (operation) {
-    case NodeOperation::kDelete: return isChangeable(node) || is<Project>(node) || isOldVersion;
+    case NodeOperation::kDelete: return isDeletable(node) || isOldVersion;
     case NodeOperation::kRename:
       return isChangeable(node) || is<Project>(node) || is<Collection>(node);
     case NodeOperation::kRemove: return is<Alias>(node) || is<Collection>(node);
@@ -92,7 +97,7 @@ bool applies(Node& node, NodeOperation operation) {
     case NodeOperation::kCreate: return node.isContainer() && isWriteable(node);
     case NodeOperation::kSync: return (is<Entry>(node) || is<Project>(node)) && isMounted(node);
     case NodeOperation::kEnter: return node.isContainer();
-    case NodeOperation::kPromote: return isOldVersion;
+    case NodeOperation::kPromote: return isOldVersion && !FileState::of(version->file()).edited;
     default: return is<File>(node) && appliesToFile(static_cast<File&>(node), operation);
   }
 }
@@ -144,7 +149,7 @@ DropKind dropKindOf(Node& target, Asset& source) {
   if (is<Collection>(target))
     return ownEntry && entry.isTracked() ? DropKind::kCopy : DropKind::kCancel;
   if (is<Place>(target))
-    return ownEntry && isChangeable(entry) ? DropKind::kMove : DropKind::kCancel;
+    return ownEntry && isDeletable(entry) ? DropKind::kMove : DropKind::kCancel;
 
   auto& folder = static_cast<Folder&>(target);
   if (folder.isWithin(entry) || folder.child(entry.name())) return DropKind::kCancel;

@@ -17,6 +17,10 @@ std::optional<VersionRow> VersionRow::find(Database& db, Id id) {
   return db.one<VersionRow>("SELECT * FROM versions WHERE id = ?", id);
 }
 
+std::optional<VersionRow> VersionRow::numbered(Database& db, Id asset, int64_t number) {
+  return db.one<VersionRow>("SELECT * FROM versions WHERE asset = ? AND number = ?", asset, number);
+}
+
 std::optional<VersionRow> VersionRow::newestOf(Database& db, Id asset) {
   return db.one<VersionRow>("SELECT * FROM versions WHERE asset = ? ORDER BY number DESC LIMIT 1",
                             asset);

@@ -17,6 +17,7 @@ struct VersionRow {
 
   static VersionRow read(Columns& columns);
   static std::optional<VersionRow> find(Database& db, Id id);
+  static std::optional<VersionRow> numbered(Database& db, Id asset, int64_t number);
   static std::optional<VersionRow> newestOf(Database& db, Id asset);
 };
 

@@ -82,6 +82,13 @@ bool WorkingCopy::isSpokenFor(const std::string& path) const {
   });
 }
 
+void WorkingCopy::requireSameKind(Entry& entry) const {
+  const std::string path = entry.path();
+  const mode_t mode = folder_.status(path).value_or(WorkingFolder::Status{}).st_mode;
+  const bool isOtherKind = entry.isFolder() ? S_ISREG(mode) : S_ISDIR(mode);
+  if (isOtherKind && !isSpokenFor(path)) failNameTaken(entry);
+}
+
 FileState WorkingCopy::stateOf(File& file, Trust trust) const {
   const auto status = statusOf(file);
   if (!file.isTracked())
@@ -136,6 +143,7 @@ void WorkingCopy::download(File& file, const Flags& flags) const {
   timespec date{};
   const auto fill = [&](const Descriptor& target) {
     project_.store().contents().copyTo(head.content, target);
+    healStoreFrom(file);
     // As late as can be, for the file may have been saved during the copy.
     if (present && !clobberStranger && !flags.has(Flag::kClobberModified) &&
         stateOf(file, Trust::kContentOnly).edited) {
@@ -165,6 +173,7 @@ void WorkingCopy::refresh(File& file) const {
 }
 
 void WorkingCopy::remove(File& file, const Flags& flags) const {
+  healStoreFrom(file);
   const FileState state = stateOf(file, Trust::kContentOnly);
   if (state.edited && !flags.has(Flag::kClobberModified)) failWouldLoseEdits(file);
   if (state.present) folder_.removeFile(pathOf(file));
@@ -175,22 +184,28 @@ void WorkingCopy::forget(File& file) const {
   db().run("DELETE FROM replicas WHERE asset = ? AND mount = ?", file.id(), mount_);
 }
 
+void WorkingCopy::forgetBelow(const std::string& folder) const {
+  for (const Replica& replica : replicasAtOrBelow(folder)) {
+    if (replica.path != folder) forget(fileOf(replica));
+  }
+}
+
 void WorkingCopy::follow(Entry& entry, const std::string& from) const {
   const std::string to = entry.path();
   if (from == to) return;
   const mode_t mode = folder_.status(from).value_or(WorkingFolder::Status{}).st_mode;
-  if (entry.isFolder() ? S_ISDIR(mode) : S_ISREG(mode)) {
-    folder_.move(from, to);
-    project_.store().onRollback([folder = folder_, from, to] { folder.move(to, from); });
-  } else if (!entry.isFolder()) {
-    return forget(static_cast<File&>(entry));
-  }
+  auto* const file = dynamic_cast<File*>(&entry);
+  if (file && !replicaOf(*file) && isSpokenFor(from)) return;
+  if (file && !S_ISREG(mode)) return forget(*file);
+  if (!file && !S_ISDIR(mode)) return forgetBelow(from);
 
+  folder_.move(from, to);
+  project_.store().onRollback([folder = folder_, from, to] { folder.move(to, from); });
   for (const Replica& replica : replicasAtOrBelow(from)) {
     db().run("UPDATE OR REPLACE replicas SET path = ? WHERE asset = ? AND mount = ?",
              to + replica.path.substr(from.size()), replica.asset, mount_);
   }
-  if (!entry.isFolder()) refresh(static_cast<File&>(entry));
+  if (file) refresh(*file);
 }
 
 void WorkingCopy::relocate(File& file) const {
@@ -201,13 +216,11 @@ void WorkingCopy::relocate(File& file) const {
 }
 
 void WorkingCopy::catchUp(Folder& folder) const {
-  const std::string here = folder.path();
-  for (const Replica& replica : replicasAtOrBelow(here)) {
-    File& file = *project_.catalog().entry(replica.asset).as<File>();
+  List<File> moved;
+  for (const Replica& replica : replicasAtOrBelow(folder.path())) {
+    File& file = fileOf(replica);
     if (!file.isDeleted()) {
-      // What is in the way is reported when the file itself is downloaded.
-      const std::string path = file.path();
-      if (path != replica.path && !folder_.status(path)) relocate(file);
+      if (file.path() != replica.path) moved.emplace_back(&file);
     } else if (stateOf(file, Trust::kContentOnly).edited) {
       forget(file);
     } else {
@@ -215,6 +228,25 @@ void WorkingCopy::catchUp(Folder& folder) const {
       removeLeftFolders(parentPath(replica.path));
     }
   }
+
+  // The second round is for the edited files that the first has made room for.
+  for (int round = 0; round < 2; ++round) {
+    for (const Ref<File>& file : moved) vacate(*file, folder);
+  }
+}
+
+// Files that have traded names are in each other's way. A clean one steps aside, and comes back
+// with the download of `folder`. Whatever else is in the way is reported by that download.
+void WorkingCopy::vacate(File& file, Folder& folder) const {
+  const std::string path = file.path();
+  if (pathOf(file) == path) return;
+  if (!folder_.status(path)) return relocate(file);
+  if (isSpokenFor(path) && file.isWithin(folder) && !stateOf(file, Trust::kContentOnly).edited)
+    remove(file, {});
+}
+
+File& WorkingCopy::fileOf(const Replica& replica) const {
+  return *project_.catalog().entry(replica.asset).as<File>();
 }
 
 std::optional<WorkingCopy::Replica> WorkingCopy::replicaOf(File& file) const {
@@ -239,6 +271,16 @@ std::optional<struct stat> WorkingCopy::fileAt(const std::string& path) const {
 bool WorkingCopy::holds(const Replica& replica, const struct stat& status) const {
   return replica.stamp == stampOf(status) ||
          folder_.openFile(replica.path).read() == replica.content;
+}
+
+// A clean working file may be the last sound copy of its version.
+void WorkingCopy::healStoreFrom(File& file) const {
+  const FileState state = stateOf(file);
+  if (!state.present || state.edited) return;
+  Store& store = project_.store();
+  const auto version = VersionRow::numbered(db(), file.id(), state.number);
+  if (version && !store.contents().isSound(version->content))
+    store.addContent(folder_.openFile(pathOf(file)));
 }
 
 void WorkingCopy::record(File& file, const std::string& path, const VersionRow& version,

@@ -35,6 +35,8 @@ class WorkingCopy {
   // Whether the path is, or holds, the working file of an asset that another user has moved or
   // deleted. Such a path is nothing new.
   bool isSpokenFor(const std::string& path) const;
+  // Fails when the working folder has a folder where the project has this file, or the reverse.
+  void requireSameKind(Entry& entry) const;
 
   // Nothing is destroyed on the word of a stamp: before that, the file is read.
   enum class Trust { kStamp, kContentOnly };
@@ -65,12 +67,16 @@ class WorkingCopy {
   WorkingCopy(Project& project, const Mount& mount);
 
   Database& db() const { return project_.db(); }
+  File& fileOf(const Replica& replica) const;
   std::optional<Replica> replicaOf(File& file) const;
   std::vector<Replica> replicasAtOrBelow(const std::string& path) const;
   std::optional<struct stat> fileAt(const std::string& path) const;
   bool holds(const Replica& replica, const struct stat& status) const;
+  void healStoreFrom(File& file) const;
   void record(File& file, const std::string& path, const VersionRow& version,
               const std::string& stamp) const;
+  void forgetBelow(const std::string& folder) const;
+  void vacate(File& file, Folder& folder) const;
   void removeLeftFolders(std::string path) const;
 
   Project& project_;

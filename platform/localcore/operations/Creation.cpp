@@ -61,7 +61,8 @@ Ref<Entry> copyTree(Folder& destination, const std::string& name, Asset& source)
   if (original.isFolder()) {
     const Ref<Folder> folder = addFolder(destination, name);
     copyMetadata(original, *folder);
-    for (const Ref<Entry>& entry : static_cast<Folder&>(original).entries()) {
+    const Flags side = original.isTracked() ? Flags{Flag::kServer} : Flags();
+    for (const Ref<Entry>& entry : static_cast<Folder&>(original).entries(side)) {
       makeRoom(*folder, entry->name(), {});
       copyTree(*folder, entry->name(), *entry);
     }

@@ -19,6 +19,7 @@ namespace {
 // True when a version was made.
 bool checkInFile(const WorkingCopy& copy, File& file, Reach reach, const CheckIn& request) {
   const FileState state = copy.stateOf(file);
+  if (!state.present) copy.requireSameKind(file);
   if (!state.present && reach == Reach::kNamed) {
     fail(StatusCode::kNoSuchReplica, inQuotes(file.path()) + " is not in the working folder");
   }
@@ -77,7 +78,10 @@ Ref<Status> checkIn(Project& project, const List<Asset>& assets, const CheckIn& 
   const auto file = [&](File& file, Reach reach) {
     count += checkInFile(copy, file, reach, request);
   };
-  const auto folder = [](Folder& folder, Reach) { folder.track(); };
+  const auto folder = [&](Folder& folder, Reach) {
+    copy.requireSameKind(folder);
+    folder.track();
+  };
   const Ref<Status> status = forEachBelow(project, assets, {file, folder});
   if (uploaded) *uploaded = count;
   return status;

@@ -20,14 +20,15 @@ List<Entry> treeOf(Entry& entry, const Flags& flags) {
 }
 
 // Untracked files stay where they are, unless they are what is to be deleted.
-void removeWorkingFiles(const WorkingCopy& copy, Entry& entry, const Flags& flags) {
-  const List<Entry> tree = treeOf(
+List<Entry> deletedWith(Entry& entry) {
+  return treeOf(
       entry, entry.isTracked() ? Flags{Flag::kAllLevels, Flag::kServer} : Flags{Flag::kAllLevels});
-  const List<File> files = only<File>(tree);
-  for (const Ref<File>& file : flags.has(Flag::kClobberModified) ? List<File>() : files) {
-    if (copy.stateOf(*file).edited) failWouldLoseEdits(*file);
-  }
-  for (const Ref<File>& file : files) copy.remove(*file, flags);
+}
+
+void removeWorkingFiles(const WorkingCopy& copy, Entry& entry, const Flags& flags) {
+  if (!flags.has(Flag::kClobberModified)) requireNoEdits(entry);
+  const List<Entry> tree = deletedWith(entry);
+  for (const Ref<File>& file : only<File>(tree)) copy.remove(*file, flags);
 
   const List<Folder> folders = only<Folder>(tree);
   for (const Ref<Folder>& folder : std::views::reverse(folders))
@@ -83,6 +84,12 @@ List<Asset> foldersFirst(List<Asset> assets) {
 }
 
 }  // namespace
+
+void requireNoEdits(Entry& entry) {
+  for (const Ref<File>& file : only<File>(deletedWith(entry))) {
+    if (FileState::of(*file).edited) failWouldLoseEdits(*file);
+  }
+}
 
 void deleteEntry(Entry& entry, const Flags& flags) {
   if (entry.isRoot()) fail(StatusCode::kForbidden, "A project's root cannot be deleted");

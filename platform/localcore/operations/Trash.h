@@ -4,6 +4,9 @@
 
 namespace localcore {
 
+// Fails when deleting the entry would take an edited working file along.
+void requireNoEdits(Entry& entry);
+
 // Puts the entry into the trash and removes its working files; see docs/store.md for the flags.
 // For the inside of a change.
 void deleteEntry(Entry& entry, const Flags& flags);

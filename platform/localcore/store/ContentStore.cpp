@@ -63,6 +63,11 @@ void ContentStore::copyTo(const Content& content, const Descriptor& target) cons
 
 void ContentStore::verify(const Content& content) const { read(content, nullptr); }
 
+bool ContentStore::isSound(const Content& content) const {
+  const Descriptor file = tryOpen(content);
+  return file && file.read() == content;
+}
+
 void ContentStore::remove(const std::string& digest) {
   std::erase(unsynced_, digest);
   unlink(pathOf(digest).c_str());

@@ -25,6 +25,8 @@ class ContentStore {
   void copyTo(const Content& content, const Descriptor& target) const;
   void verify(const Content& content) const;
 
+  bool isSound(const Content& content) const;
+
   void remove(const std::string& digest);
 
  private:

@@ -148,6 +148,9 @@ Descriptor WorkingFolder::write(const std::string& path, const Writing& writing)
                    : openat(at, temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
   if (number < 0) failSystem("create", absolute(path));
   Descriptor file(number, absolute(path));
+  if (const auto old = statusIn(folder, name); old && S_ISREG(old->st_mode)) {
+    fchmod(number, old->st_mode & ACCESSPERMS);
+  }
   writing.fill(file);
 
   const std::string self = "/proc/self/fd/" + std::to_string(number);
@@ -156,9 +159,6 @@ Descriptor WorkingFolder::write(const std::string& path, const Writing& writing)
     failSystem("create", absolute(path));
   }
   const auto rename = writing.existing == Existing::kReplace ? renameat : renameKeeping;
-  if (const auto old = statusIn(folder, name); old && S_ISREG(old->st_mode)) {
-    fchmod(number, old->st_mode & ACCESSPERMS);
-  }
   if (rename(at, temporary.c_str(), at, name.c_str()) != 0) failToCreate(path);
   return file;
 }
