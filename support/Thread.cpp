@@ -59,8 +59,7 @@ Thread::~Thread() {
 
 int32_t Thread::start() {
   if (const int32_t error = error_) return error;
-  data_->decide(Gate::kOpen);
-  return 0;
+  return data_->decide(Gate::kOpen) == Gate::kOpen ? 0 : kNotCreated;
 }
 
 bool Thread::stop() {

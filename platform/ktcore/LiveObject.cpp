@@ -5,10 +5,31 @@
 
 #include "platform/ktcore/DynamicProperties.h"
 #include "platform/ktcore/ResourceParser.h"
+#include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktcore/ScriptObject.h"
 #include "platform/ktcore/WeakRef.h"
 
 namespace KtCore {
+namespace {
+
+// Scripts can chain any number of objects through their properties, and releasing such a chain link
+// within link would exhaust the stack. So whatever lies too deep is left to the outermost call.
+void discard(std::unique_ptr<DynamicProperties> properties) {
+  constexpr int kDeepestRelease = 16;
+  thread_local int depth = 0;
+  thread_local std::vector<std::unique_ptr<DynamicProperties>>* postponed = nullptr;
+  if (depth == kDeepestRelease) return postponed->push_back(std::move(properties));
+
+  const ScopedValue nested(depth, depth + 1);
+  if (postponed) return properties.reset();
+
+  std::vector<std::unique_ptr<DynamicProperties>> waiting;
+  const ScopedValue outermost(postponed, &waiting);
+  properties.reset();
+  while (!waiting.empty()) std::exchange(waiting, {}).clear();
+}
+
+}  // namespace
 
 struct LiveObject::Autostore {
   WeakRef<LiveObject> owner;
@@ -177,7 +198,9 @@ Code LiveObject::deleteID(int32_t id) {
 
 bool LiveObject::isDynamic(int32_t id) const { return dynamic_ && dynamic_->find(id); }
 
-void LiveObject::deleteDynamicProperties() { dynamic_.reset(); }
+void LiveObject::deleteDynamicProperties() {
+  if (dynamic_) discard(std::move(dynamic_));
+}
 
 Code LiveObject::get(int32_t id, Variant& result, Error* errors) {
   const auto answer = dispatchToComponents(id, errors, [&](LiveComponent& component) {

@@ -106,6 +106,40 @@ TEST_F(LiveObjects, ScriptsHoldOneReferenceWhileTheyCanReachTheObject) {
   EXPECT_EQ(gadget->getRefCount(), 2);
 }
 
+TEST_F(LiveObjects, AHandlerMayDropTheLastReferenceToItsObject) {
+  // Like a control, whose properties fire its handlers.
+  struct Firing : Gadget {
+    Code get(int32_t id, Variant& result, Error* errors) override {
+      if (id == kFixed) Engine::getCurrent()->evaluate("drop()");
+      return Gadget::get(id, result, errors);
+    }
+    Code put(int32_t id, const Variant& value, Error* errors) override {
+      Engine::getCurrent()->evaluate("drop()");
+      return Gadget::put(id, value, errors);
+    }
+  };
+  gadget->action = [](const Array&, Variant& result) {
+    result = makeRef<Firing>();
+    return kOk;
+  };
+  const std::string prelude = R"(
+      var o, key = {toString: function () { drop(); return 'size' }};
+      drop = function () { o = null; g.size };
+      (function () { o = g.run() })();)";
+  for (const char* access : {"o.fixed", "o.size = 1", "o.size++", "o[key]", "delete o[key]"}) {
+    EXPECT_EQ(run(*engine, "(function () {" + prelude + access + "; return o })()"), "null");
+  }
+}
+
+TEST_F(LiveObjects, ALongChainOfObjectsEndsWithoutRecursion) {
+  const int before = Gadget::alive;
+  expect(
+      {{"(function () { for (var i = 0, head, link; i < 30000; ++i, head = link)"
+        "  (link = new Gadget()).next = head })()",
+        "undefined"}});
+  EXPECT_EQ(Gadget::alive, before);
+}
+
 TEST_F(LiveObjects, AnInvalidObjectOnlyPassesAsAnArgument) {
   const int before = Gadget::alive;
   expect({{"var echo = g.echo; g.other = new Gadget(); g.other.self = g; 0", "0"}});

@@ -81,6 +81,13 @@ TEST_F(HostScripts, TheScriptDecidesAndEditsTheAttributes) {
   EXPECT_EQ(run("gMVSubmit"), "false");
 }
 
+TEST_F(HostScripts, AnExceptionInTheEvaluatorIsAFailure) {
+  const auto exhaustMemory = [] { throw std::bad_alloc(); };
+  engine->getGlobalObject().putByName("unprintable", KtCore::makeRef<Reentry>(exhaustMemory));
+  EXPECT_EQ(runScript("gMVSubmit = true; unprintable"),
+            (Outcome{false, -1, "host", "*** Out of memory ***\n"}));
+}
+
 TEST_F(HostScripts, InitializesEngineRunsThemToo) {
   EXPECT_EQ(runWithoutHandle(edit + "gMVSubmit = true; typeof own"),
             (Outcome{true, 0, "é1", "Result: undefined\n"}));
@@ -114,7 +121,11 @@ TEST_F(HostScripts, CallsMayNest) {
 }
 
 TEST_F(HostScripts, TheHostMayEndEverythingWhileAScriptRuns) {
-  engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>([] { Cleanup(); }));
+  const auto endEverything = [] {
+    Cleanup();
+    Shutdown();
+  };
+  engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>(endEverything));
   EXPECT_FALSE(runScript("gMVSubmit = true; String(dialog); for (;;);").mayGoOn);
 }
 

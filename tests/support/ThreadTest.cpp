@@ -41,6 +41,7 @@ TEST(Thread, NeverStartedEndsWithoutRunning) {
   }
   TracedThread stopped(trace, [] {});
   EXPECT_TRUE(stopped.stop() && stopped.join());
+  EXPECT_EQ(stopped.start(), 32);
   EXPECT_EQ(trace, "");
 }
 

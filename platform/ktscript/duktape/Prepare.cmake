@@ -35,6 +35,11 @@ function(morvane_prepare_duktape folder)
   duktape_insert("#define duk_js_equals ktEquals // " "#define duk_js_equals(thr, tv_x, tv_y)" "")
   duktape_insert("" "DUK_INTERNAL void duk_free_hobject(duk_heap *heap, duk_hobject *h) {"
                  " ktObjectFreed(heap, h);")
+  # Duktape would check a trap's outcome against the target, which may have been freed by then.
+  set(receiver "/* Receiver: Proxy object */\n\t\t\t\t")
+  duktape_insert("" "${receiver}duk_call_method(thr, 3 /*nargs*/);" " return 1;")
+  duktape_insert("" "${receiver}duk_call_method(thr, 4 /*nargs*/);"
+                 " if (duk_to_boolean(thr, -1)) { duk_pop(thr); return 1; }")
   duktape_insert("duk_size_t kt_start = comp_ctx->prev_token.start_offset; "
                  "duk__parse_func_like_raw(comp_ctx, flags);" " ktKeepSource(comp_ctx, kt_start);")
   duktape_insert("" "/* [ ... filename (temps) func ] */" " if (is_funcexpr) ktKeepSource(comp_ctx, 0);")

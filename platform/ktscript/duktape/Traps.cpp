@@ -48,7 +48,7 @@ std::optional<Member> lookUp(duk_context* context, LiveObject& object, const Str
   return succeeds(context, name, find) ? std::optional(member) : std::nullopt;
 }
 
-// The live object that a trap is about. The proxy on the caller's stack keeps it alive.
+// The live object that a trap is about. Its proxy is on the stack, and keeps it alive.
 LiveObject& enterTrap(Runtime& runtime) {
   runtime.wrappers().releaseDropped();
   LiveObject& object = *runtime.wrappers().find(duk_get_heapptr(runtime.context(), kTarget));
@@ -252,8 +252,9 @@ bool callEqualsOperator(Runtime& runtime, LiveObject& object, duk_idx_t other, b
 }  // namespace
 
 void pushHandler(duk_context* context) {
+  // `get` and `set` take the proxy too, only to keep it: Duktape does not hold the `o` of `o.x`.
   constexpr duk_function_list_entry kTraps[] = {
-      {"get", get, 2},         {"set", set, 3},
+      {"get", get, 3},         {"set", set, 4},
       {"has", has, 2},         {"deleteProperty", deleteProperty, 2},
       {"ownKeys", ownKeys, 1}, {"construct", construct, 2},
       {"apply", apply, 3},     {nullptr, nullptr, 0},
