@@ -114,6 +114,7 @@ enum : EventParamName {
 
 // Each type is followed by the C++ type of its values.
 enum : EventParamType {
+  typeCFStringRef = 'cfst',            // CFStringRef
   typeCGContextRef = 'cntx',           // CGContextRef
   typeChar = 'TEXT',                   // char
   typeControlActionUPP = 'caup',       // ControlActionUPP
@@ -125,6 +126,7 @@ enum : EventParamType {
   typeHIObjectRef = 'hiob',            // HIViewRef
   typeHIPoint = 'hipt',                // HIPoint; can be read as typeQDPoint
   typeHIRect = 'hirc',                 // HIRect; can be read as typeQDRectangle
+  typeHISize = 'hisz',                 // HISize
   typeHIViewTrackingAreaRef = 'ctra',  // HIViewTrackingAreaRef
   typeLongInteger = 'long',            // int32_t
   typeMouseButton = 'mbtn',            // EventMouseButton
