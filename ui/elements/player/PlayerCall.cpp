@@ -13,6 +13,9 @@ namespace {
 
 using KtCore::XML;
 
+// Every value's tag has room for attributes, which this writer leaves empty.
+const String kNoAttributes;
+
 // The movie reads these texts with an XML parser, so a name in an attribute also needs its quotes
 // escaped; in element text, "&" and "<" are enough.
 String escapeText(const String& text) {
@@ -21,16 +24,25 @@ String escapeText(const String& text) {
 
 String escapeAttribute(const String& text) { return escapeText(text).replaceAll(u"\"", u"&quot;"); }
 
+String stringToXML(const String& text) {
+  return String::print("<string%ls>%ls</string>", kNoAttributes, escapeText(text));
+}
+
+// Integers within 32 bits are written as such, others with six decimals, as movies expect. The
+// words are those that a script reads back as these numbers.
 String numberToXML(double number) {
-  if (std::isnan(number)) return "<number>NaN</number>";
-  if (std::isinf(number))
-    return number > 0 ? "<number>Infinity</number>" : "<number>-Infinity</number>";
+  const auto named = [](const char* word) {
+    return String::print("<number%ls>%s</number>", kNoAttributes, word);
+  };
+  if (std::isnan(number)) return named("NaN");
+  if (std::isinf(number)) return named(number > 0 ? "Infinity" : "-Infinity");
+
   const bool fits32Bits = number >= std::numeric_limits<int32_t>::min() &&
                           number <= std::numeric_limits<int32_t>::max();
   if (number == std::trunc(number) && fits32Bits) {
-    return String::print("<number>%d</number>", static_cast<int32_t>(number));
+    return String::print("<number%ls>%d</number>", kNoAttributes, static_cast<int32_t>(number));
   }
-  return String::print("<number>%f</number>", number);
+  return String::print("<number%ls>%f</number>", kNoAttributes, number);
 }
 
 // Writes one value and what is inside it. `path` holds the objects and arrays that the value is
@@ -39,49 +51,47 @@ class ValueWriter {
  public:
   String write(const Variant& value) {
     switch (value.getType()) {
-      case Variant::Type::kUndefined: return "<undefined/>";
-      case Variant::Type::kNull: return "<null/>";
-      case Variant::Type::kBoolean: return value.getBool() ? "<true/>" : "<false/>";
+      case Variant::Type::kUndefined: return String::print("<undefined%ls/>", kNoAttributes);
+      case Variant::Type::kNull: return String::print("<null%ls/>", kNoAttributes);
+      case Variant::Type::kBoolean:
+        return String::print("<%s%ls/>", value.getBool() ? "true" : "false", kNoAttributes);
       case Variant::Type::kNumber: return numberToXML(value.getDouble());
-      case Variant::Type::kString:
-        return String::print("<string>%ls</string>", escapeText(value.getString()));
+      case Variant::Type::kString: return stringToXML(value.getString());
       case Variant::Type::kScriptObject: return writeScriptObject(value);
       case Variant::Type::kLiveObject: return writeLiveObject(value);
-      case Variant::Type::kArray: return writeArray(value, value.getArray());
+      case Variant::Type::kArray: return arrayToXML(value, value.getArray());
       default: throw RuntimeError(kBadArgument, value);
     }
   }
 
  private:
   String writeScriptObject(const Variant& value) {
-    if (value.getClassName() == "Array") return writeArray(value, arrayFromVariant(value));
+    if (value.getClassName() == "Array") return arrayToXML(value, arrayFromVariant(value));
     if (!value.isPlainObject()) throw RuntimeError(kBadArgument, value);
-    return writeObject(value, value.getObjectProperties());
+    return objectToXML(value, value.getObjectProperties());
   }
 
   String writeLiveObject(const Variant& value) {
     LiveObject* object = value.getLiveObject();
     if (!object) throw RuntimeError(kInternalError);
-    if (object->getClassName() == "XML") {
-      return String::print("<string>%ls</string>", escapeText(value.getString()));
-    }
-    return writeObject(value, value.getObjectProperties());
+    if (object->getClassName() == "XML") return stringToXML(value.getString());
+    return objectToXML(value, value.getObjectProperties());
   }
 
-  String writeArray(const Variant& value, const std::optional<Array>& elements) {
+  String arrayToXML(const Variant& value, const std::optional<Array>& elements) {
     if (!elements) throw RuntimeError(kInternalError);
     const Nesting nesting(*this, value);
-    String xml = "<array>";
+    String xml = String::print("<array%ls>", kNoAttributes);
     for (int32_t index = 0; index < elements->length(); ++index) {
       xml += String::print("<property id=\"%d\">%ls</property>", index, write((*elements)[index]));
     }
     return xml + "</array>";
   }
 
-  String writeObject(const Variant& value, const std::optional<KtCore::PropertyList>& properties) {
+  String objectToXML(const Variant& value, const std::optional<KtCore::PropertyList>& properties) {
     if (!properties) throw RuntimeError(kBadArgument, value);
     const Nesting nesting(*this, value);
-    String xml = "<object>";
+    String xml = String::print("<object%ls>", kNoAttributes);
     for (const auto& [name, property] : *properties) {
       xml += String::print("<property id=\"%ls\">%ls</property>", escapeAttribute(name),
                            write(property));
