@@ -20,7 +20,10 @@ constexpr EventTypeSpec kViewEvents[] = {
     {kEventClassHIObject, kEventHIObjectDestruct},
     {kEventClassControl, kEventControlInitialize},
     {kEventClassControl, kEventControlBoundsChanged},
+    {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent},
 };
+
+constexpr uint32_t kTabKey = 48;
 
 // What one view keeps, from its construct event to its destruct event.
 struct Player {
@@ -89,6 +92,19 @@ OSStatus initializeObject(EventRef event, Player& player) {
   return noErr;
 }
 
+// Tab and Shift-Tab stay inside, as a movie with controls of its own would keep them. The toolkit
+// offers them only to a player that a script let have them.
+OSStatus takeTab(EventRef event) {
+  EventRef key = nullptr;
+  uint32_t code = 0;
+  uint32_t modifiers = 0;
+  GetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, key);
+  if (!key || GetEventParameter(key, kEventParamKeyCode, typeUInt32, code) != noErr)
+    return eventNotHandledErr;
+  GetEventParameter(key, kEventParamKeyModifiers, typeUInt32, modifiers);
+  return code == kTabKey && (modifiers & ~uint32_t{shiftKey}) == 0 ? noErr : eventNotHandledErr;
+}
+
 OSStatus handleViewEvent(EventHandlerCallRef, EventRef event, void* userData) {
   auto* player = static_cast<Player*>(userData);
   const uint32_t kind = GetEventKind(event);
@@ -108,6 +124,7 @@ OSStatus handleViewEvent(EventHandlerCallRef, EventRef event, void* userData) {
       default: return eventNotHandledErr;
     }
   }
+  if (GetEventClass(event) == kEventClassTextInput) return takeTab(event);
   if (kind == kEventControlInitialize) return initializeControl(event, *player);
   if (kind == kEventControlBoundsChanged) fitLabel(*player);
   return eventNotHandledErr;

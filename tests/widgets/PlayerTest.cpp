@@ -192,6 +192,21 @@ TEST_F(Player, TakesTheSizeTheMovieAsksFor) {
   EXPECT_EQ(player.getPreferredSize(), own);
 }
 
+TEST_F(Player, KeepsTabsInThePlayerOnlyWhenLetTo) {
+  startWithPlayer();
+  run("var w = new Window('palette'), field = w.add('edittext'), p = w.add('swivoplayer'),"
+      "    q = w.add('swivoplayer', undefined, undefined, {letPlayerHandleTabs: true}); w.show()");
+  const WindowRef window = HIViewGetWindow(viewOf("p"));
+  const std::tuple<const char*, const char*, const char*> kMoves[] = {
+      {"p", "Tab", "q"}, {"p", "Shift+Tab", "field"}, {"q", "Tab", "q"}, {"q", "Shift+Tab", "q"}};
+  for (const auto& [from, key, to] : kMoves) {
+    run(String::print("%s.active = true", from).utf8().c_str());
+    robot::pressKey(window, key);
+    robot::settle();
+    EXPECT_EQ(run(String::print("%s.active", to).utf8().c_str()), "true") << from << " " << key;
+  }
+}
+
 TEST_F(Player, AllowsOneAdvancedPlayerAtATime) {
   startWithPlayer();
   run("var w = new Window('palette'), v = new Window('palette'), advanced = {advancedFeatures: "
