@@ -186,8 +186,10 @@ TEST_F(Player, TakesTheSizeTheMovieAsksFor) {
   EXPECT_GT(player.getPreferredSize().width, 320);
   EXPECT_EQ(player.getPreferredSize().height, 240);
 
-  // Either side 0 is no request.
+  // Sides are held to what a size can say, and either side 0 is no request.
   run("p.title = ''");
+  SwivoPlayerView::requestSize(viewOf("p"), 3e10f, 5);
+  EXPECT_EQ(player.getPreferredSize(), (Size{INT32_MAX, 5}));
   SwivoPlayerView::requestSize(viewOf("p"), -5, 3e10f);
   EXPECT_EQ(player.getPreferredSize(), own);
 }
