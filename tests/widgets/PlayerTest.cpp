@@ -175,6 +175,16 @@ TEST_F(Player, LoadsLocalFilesByTheirPathAndWebAddressesAsTheyAre) {
   }
 }
 
+TEST_F(Player, ShowsWhatItWasGiven) {
+  startWithPlayer();
+  run("var w = new Window('palette'), p = w.add('swivoplayer', [0, 0, 300, 30]); w.show()");
+  const WindowRef window = HIViewGetWindow(viewOf("p"));
+  const auto ink = [&] { return robot::countPixels(window, CGRectMake(0, 0, 400, 100), 0, 128); };
+  const int empty = ink();
+  run("p.loadMovie('https://example.org/movies/one.swf')");
+  EXPECT_GT(ink(), empty + 50);
+}
+
 TEST_F(Player, TakesTheSizeTheMovieAsksFor) {
   startWithPlayer();
   run("var w = new Window('palette'), p = w.add('swivoplayer'); w.show();");
