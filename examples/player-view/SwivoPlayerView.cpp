@@ -32,7 +32,7 @@ struct Player {
   String path;
   bool isAdvanced = false;
   bool sendsEvents = false;
-  CallFromMovie callback = nullptr;
+  Wexel::RYX_PlayerCallback callback = nullptr;
   void* context = nullptr;
 };
 
@@ -130,7 +130,7 @@ OSStatus handleViewEvent(EventHandlerCallRef, EventRef event, void* userData) {
   return eventNotHandledErr;
 }
 
-OSStatus load(HIViewRef view, CFStringRef path, uint32_t) {
+OSStatus load(HIViewRef view, CFStringRef path, int32_t) {
   Player* player = find(view);
   if (!player) return paramErr;
   player->path = Wexel::MacOS_stringFromCFString(path);
@@ -148,7 +148,7 @@ OSStatus call(HIViewRef view, CFStringRef request, CFStringRef* answer) {
   return noErr;
 }
 
-OSStatus setCallback(HIViewRef view, CallFromMovie callback, void* context) {
+OSStatus setCallback(HIViewRef view, Wexel::RYX_PlayerCallback callback, void* context) {
   Player* player = find(view);
   if (!player) return paramErr;
   player->callback = callback;
@@ -156,7 +156,7 @@ OSStatus setCallback(HIViewRef view, CallFromMovie callback, void* context) {
   return noErr;
 }
 
-OSStatus setEventMode(HIViewRef view, uint32_t mode, uint32_t) {
+OSStatus setEventMode(HIViewRef view, int32_t mode, int32_t) {
   Player* player = find(view);
   if (!player || mode != kEventMode) return paramErr;
   player->sendsEvents = true;
@@ -170,11 +170,10 @@ void offer(Wexel::RYX_Suite& suite, bool asEvents) {
     players().isRegistered = HIObjectRegisterSubclass(kViewClassID, handleViewEvent, kViewEvents,
                                                       nullptr, nullptr) == noErr;
   }
-  suite.set(kLoad, load);
-  suite.set(kCall, call);
-  suite.set(kSetCallback, setCallback);
-  suite.entries[kSetEventMode] = nullptr;
-  if (asEvents) suite.set(kSetEventMode, setEventMode);
+  suite.loadMovie = load;
+  suite.invokePlayer = call;
+  suite.setPlayerCallback = setCallback;
+  suite.setPlayerEventMode = asEvents ? setEventMode : nullptr;
 }
 
 void setMovie(Movie movie) { players().movie = std::move(movie); }

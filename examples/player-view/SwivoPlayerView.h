@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "platform/carbon/Types.h"
-#include "ui/mac/containers/support/RYX_Suite.h"
+#include "platform/ktcore/String.h"
+#include "ui/mac/containers/workspace/RYX_Suite.h"
 
 namespace SwivoPlayerView {
 

@@ -114,6 +114,7 @@ enum : EventParamName {
 
 // Each type is followed by the C++ type of its values.
 enum : EventParamType {
+  typeBoolean = 'bool',                // bool
   typeCFStringRef = 'cfst',            // CFStringRef
   typeCGContextRef = 'cntx',           // CGContextRef
   typeChar = 'TEXT',                   // char

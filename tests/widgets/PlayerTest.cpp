@@ -60,7 +60,7 @@ class Player : public Host, public testing::WithParamInterface<bool> {
     return static_cast<HIViewRef>(widgetOf(name).getNativeHandle());
   }
 
-  RYX_Suite suite;
+  RYX_Suite suite{};
 };
 
 TEST_P(Player, CarriesCallsBothWays) {

@@ -9,7 +9,7 @@
 #include "ui/events/KeyState.h"
 #include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/EventParameters.h"
-#include "ui/mac/containers/support/RYX_Suite.h"
+#include "ui/mac/containers/workspace/RYX_SuiteGuard.h"
 #include "ui/mac/controls/player/SwivoPlayerProtocol.h"
 
 namespace Wexel {
@@ -21,10 +21,6 @@ constexpr EventTypeSpec kPlayerEvents[] = {
     {kEventClassPlayer, kEventPlayerCall},
     {kEventClassPlayer, kEventPlayerResize},
 };
-
-void checkPlayerStatus(OSStatus status) {
-  if (status != noErr) throw RuntimeError(kGeneralError);
-}
 
 // Truncated toward zero, and held to what 32 bits without a sign can say.
 uint32_t toSide(float length) {
@@ -60,7 +56,7 @@ OS_SwivoPlayerWidget::OS_SwivoPlayerWidget(ElementBase& element)
   const RYX_SuiteGuard suite(kElementTypeNotSupported, "swivoplayer");
   const bool advancedFeatures = element.getCreationProperty("advancedFeatures").getBool();
   letPlayerHandleTabs_ = element.getCreationProperty("letPlayerHandleTabs").getBool();
-  const bool eventMode = suite.has(kSetEventMode);
+  const bool eventMode = suite.has(&RYX_Suite::setPlayerEventMode);
   try {
     createView(advancedFeatures, eventMode);
   } catch (const RuntimeError& error) {
@@ -68,10 +64,9 @@ OS_SwivoPlayerWidget::OS_SwivoPlayerWidget(ElementBase& element)
   }
 
   if (eventMode) {
-    checkPlayerStatus(suite.get<SetEventModeEntry>(kSetEventMode)(getControl(), kEventMode, 0));
+    suite.call(&RYX_Suite::setPlayerEventMode, getControl(), kEventMode, 0);
   } else {
-    checkPlayerStatus(
-        suite.get<SetCallbackEntry>(kSetCallback)(getControl(), playerCallCallback, this));
+    suite.call(&RYX_Suite::setPlayerCallback, getControl(), playerCallCallback, this);
   }
   title().attach(*this, 0);
 }
@@ -109,7 +104,7 @@ Size OS_SwivoPlayerWidget::getPreferredSize() {
 void OS_SwivoPlayerWidget::load(const String& path) {
   const RYX_SuiteGuard suite;
   const CFStringHolder text(path);
-  checkPlayerStatus(suite.get<LoadEntry>(kLoad)(getControl(), text.get(), kLoadNow));
+  suite.call(&RYX_Suite::loadMovie, getControl(), text.get(), kLoadNow);
 }
 
 String OS_SwivoPlayerWidget::invoke(const String& request) {
@@ -120,14 +115,15 @@ String OS_SwivoPlayerWidget::invoke(const String& request) {
   const RYX_SuiteGuard suite;
   const CFStringHolder text(request);
   CFStringHolder answer;
-  const OSStatus status = suite.get<CallEntry>(kCall)(getControl(), text.get(), answer.ref());
+  const OSStatus status =
+      suite.require(&RYX_Suite::invokePlayer)(getControl(), text.get(), answer.ref());
   const String response = answer.toString();
 
   element.traceHandlerCall(response.empty()
                                ? String("invokeSwivoFunction: no result returned")
                                : String::print("invokeSwivoFunction: result '%ls'", response),
                            "");
-  checkPlayerStatus(status);
+  RYX_SuiteGuard::checkStatus(status);
   return response;
 }
 

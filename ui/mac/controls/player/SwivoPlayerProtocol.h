@@ -1,10 +1,9 @@
-// What the toolkit and a host's player view say to each other. The view belongs to the host's
-// widget library: the toolkit creates it by its class, and reaches it through the library's entries
-// and through events.
+// What the toolkit and a host's player view say to each other beyond the widget library's suite.
+// The view belongs to the library: the toolkit creates it by its class, and reaches it through the
+// suite's player entries and through events.
 #pragma once
 
 #include "platform/carbon/Events.h"
-#include "platform/corefoundation/CFString.h"
 
 namespace Wexel::SwivoPlayer {
 
@@ -16,23 +15,11 @@ inline constexpr uint32_t kAdvancedFeatures = 1;
 inline constexpr OSStatus kAdvancedPlayerActive = -48;
 inline constexpr OSStatus kUnsupportedPlayer = -192;
 
-// A call from the movie to the script: answers a new text, which the caller releases, or null.
-using CallFromMovie = CFStringRef (*)(HIViewRef player, CFStringRef request, void* context);
-
-// The entries of the library's suite, and what they are.
-enum Entry : int32_t {
-  kLoad = 4,          // (player, path or web address, kLoadNow)
-  kCall = 7,          // (player, request, out answer, which the caller releases; null for none)
-  kSetCallback = 8,   // (player, CallFromMovie, context)
-  kSetEventMode = 19  // (player, kEventMode, 0): calls and size requests arrive as events instead
-};
-inline constexpr uint32_t kLoadNow = 1;
-inline constexpr uint32_t kEventMode = 2;
-
-using LoadEntry = OSStatus (*)(HIViewRef player, CFStringRef path, uint32_t how);
-using CallEntry = OSStatus (*)(HIViewRef player, CFStringRef request, CFStringRef* answer);
-using SetCallbackEntry = OSStatus (*)(HIViewRef player, CallFromMovie callback, void* context);
-using SetEventModeEntry = OSStatus (*)(HIViewRef player, uint32_t mode, uint32_t reserved);
+// What the player's entries of the library's suite are given: loadMovie (player, path or web
+// address, kLoadNow), and setPlayerEventMode (player, kEventMode, 0), after which calls and size
+// requests arrive as events and not through the player callback.
+inline constexpr int32_t kLoadNow = 1;
+inline constexpr int32_t kEventMode = 2;
 
 // The events that the view sends to itself in the event mode.
 inline constexpr OSType kEventClassPlayer = 'RSPl';
