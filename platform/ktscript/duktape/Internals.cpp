@@ -13,7 +13,7 @@ struct duk_hobject;
 struct duk_tval_struct;
 
 static bool ktInterrupt(void* hooks);
-static bool ktIsStackExhausted();
+static bool ktIsStackExhausted(duk_hthread* thread);
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval_struct* left, duk_tval_struct* right);
 static void ktObjectFreed(duk_heap* heap, duk_hobject* object);
 static void ktKeepSource(duk_compiler_ctx* compiler, duk_size_t start);
@@ -29,7 +29,11 @@ static bool isProxy(const duk_tval* value) {
 
 static bool ktInterrupt(void* hooks) { return static_cast<Hooks*>(hooks)->shouldStop(); }
 
-static bool ktIsStackExhausted() { return KtScript::isNativeStackExhausted(); }
+// Reporting the error calls our throw hook, which must still find room, or the report itself
+// fails and the script gets a meaningless double error instead.
+static bool ktIsStackExhausted(duk_hthread* thread) {
+  return KtScript::isNativeStackExhausted(thread->heap->augmenting_error);
+}
 
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval* left, duk_tval* right) {
   if (!isProxy(left) && !isProxy(right)) return duk_js_equals_helper(thread, left, right, 0);
