@@ -19,7 +19,6 @@ const std::map<std::string, int16_t> kMenus = {
 const std::map<std::string, uint32_t> kCommands = {
     {"host.cmd.open", 'open'},
     {"host.file/save", 'save'},
-    {"host.cmd.quit", kHICommandQuit},
 };
 
 constexpr EventTypeSpec kCommandProcess[] = {{kEventClassCommand, kEventCommandProcess}};

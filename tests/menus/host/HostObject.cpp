@@ -8,7 +8,7 @@ using namespace KtCore;
 
 namespace {
 
-enum Method { kTitles = 1, kItems, kOpenMenu, kKey, kHeard };
+enum Method { kTitles = 1, kItems, kOpenMenu, kKey, kHeard, kDeleteItem };
 
 String titleOf(MenuRef menu) {
   CFRef<CFStringRef> title;
@@ -94,6 +94,7 @@ HostObject::HostObject(DesktopHost& host) : LiveObject("Host"), host_(host) {
   members.registerProperty("openMenu", kOpenMenu, MemberKind::kMethod);
   members.registerProperty("key", kKey, MemberKind::kMethod);
   members.registerProperty("heard", kHeard, MemberKind::kMethod);
+  members.registerProperty("deleteItem", kDeleteItem, MemberKind::kMethod);
   setPropertyManager(&members);
 }
 
@@ -106,6 +107,7 @@ Code HostObject::call(int32_t id, const Array& args, Variant& result, Error*) {
         robot::click(host_.window, robot::menuTitleIn(host_.window, args[0].getString().utf8()));
         break;
       case kKey: robot::pressKey(host_.window, args[0].getString().utf8()); break;
+      case kDeleteItem: DeleteMenuItem(findMenu(args[0].getString()), args[1].getInteger()); break;
       case kHeard: {
         Array heard;
         for (const std::string& command : std::exchange(host_.heard, {}))

@@ -10,6 +10,7 @@
 //                    item's text, "-" for a separator, and a trailing " *" when it is disabled
 //   openMenu(title)  clicks the title in the menu bar; `robot.key(null, ...)` goes on from there
 //   key(name)        presses a key, named as `robot.key` names it, in the host's window
+//   deleteItem(path, index)  deletes an item, counted from 1, as the host may
 //   heard()          the commands that reached the host since it was last asked, as four letters
 class HostObject final : public KtCore::LiveObject {
  public:
