@@ -64,6 +64,15 @@ test("a shortcut updates its item first, and is obeyed only while the item is en
   assertEqual(takeLog(), ["display deep", "select deep"], "in a submenu");
 });
 
+test("notify fires the handler of an enabled item", function () {
+  sort.notify();
+  sort.notify("onDisplay");
+  sort.enabled = false;
+  sort.notify();
+  assertEqual(takeLog(), ["select sort", "display sort"]);
+  sort.enabled = true;
+});
+
 test("clearing a shortcut leaves the item as it was", function () {
   sort.enabled = false;
   sort.checked = true;
@@ -104,16 +113,27 @@ test("removal takes the native items away at once, and leaves the host's", funct
   assertEqual(host.items("Tools"), ["Sort"], "the submenu, its item and its separators");
   assertThrows(45, function () { return deep.text; }, "and what was in it");
 
+  var hosts = [MenuElement.find("file/open"), MenuElement.find("file/save")];
   MenuElement.find("file").remove();
   assertEqual(host.items("File"), ["Open", "Recent", "Save"]);
+  hosts.forEach(function (menu) {
+    assertThrows(45, function () { return menu.text; }, "the walk reaches the host's items");
+  });
   MenuElement.find("file/recent").remove();
   assertEqual(host.items("File/Recent"), ["Last"]);
   assertEqual(host.titles(), [kApplication, "File", "Tools"]);
   assertEqual(MenuElement.remove(), undefined, "the menu bar stays");
   assertEqual(host.titles(), [kApplication, "File", "Tools"]);
 
+  var held = [new MenuElement("menu", "Again", "-at the end of tools", "tools/again"),
+              new MenuElement("command", "Inner", "at the end of tools/again"),
+              new MenuElement("command", "Between", "-at the end of tools"),
+              new MenuElement("command", "Last", "at the end of tools")];
+  assertEqual(host.items("Tools"), ["Sort", "-", "Again", "-", "Between", "Last"]);
   tools.remove();
   assertEqual(host.titles(), [kApplication, "File"]);
-  assertThrows(45, function () { return sort.text; });
+  [sort].concat(held).forEach(function (menu) {
+    assertThrows(45, function () { return menu.text; });
+  });
   assertEqual(MenuElement.find("tools"), null);
 });

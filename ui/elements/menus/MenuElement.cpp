@@ -87,7 +87,7 @@ bool isOneOf(MenuKind kind, std::initializer_list<MenuKind> kinds) {
 }
 
 // The removal of one menu object, children first, as the widgets walk their native menus.
-bool removeVisited(UIWidgetMenu& widget, bool& removed) {
+bool removeVisitor(UIWidgetMenu& widget, bool& removed) {
   const Ref<ElementBase> element = &widget.getElement();
   if (ElementBase* parent = element->getValidParent()) parent->removeChild(*element);
   element->invalidate();
@@ -243,12 +243,29 @@ Ref<MenuElement> MenuElement::findParentMenu() {
 
 Ref<LiveObject> MenuElement::findById(const String& id) { return findOrCreate(id); }
 
+// The parent that the location names: the reference itself, or when it is to be a sibling, the
+// menu that holds it.
+Ref<MenuElement> MenuElement::resolveLocation(MenuElement* reference, bool isSibling) {
+  if (!reference || reference->kind_ == MenuKind::kUnplaced) throw RuntimeError(kBadArgument);
+  Ref<MenuElement> parent;
+  if (!isSibling) {
+    if (reference->kind_ == MenuKind::kCommand) throw RuntimeError(kBadArgument);
+    parent = reference;
+  } else {
+    parent = reference->findParentMenu();
+  }
+  if (!parent || isOneOf(parent->kind_, {MenuKind::kCommand, MenuKind::kUnplaced})) {
+    throw RuntimeError(kBadArgument);
+  }
+  return parent;
+}
+
 bool MenuElement::remove() {
   if (kind_ == MenuKind::kMenuBar) return true;
   UIWidgetMenu* widget = menuWidgetOf(*this);
   if (!widget) return false;
   const Ref self = this;
-  return widget->walk(removeVisited, true);
+  return widget->walk(removeVisitor, true);
 }
 
 void* MenuElement::getAs(int32_t tag) {
@@ -329,22 +346,12 @@ void MenuElement::place(const Array& args, Placement& placement) {
   placement.hasLocation = true;
   const Anchor anchor = isPopup ? Anchor::kAtBeginning : takeAnchor(location);
 
+  const bool isSibling = anchor == Anchor::kBefore || anchor == Anchor::kAfter;
   MenuElement* sibling = nullptr;
   if (!isPopup) {
     placement.reference = findOrCreate(location);
-    MenuElement* reference = placement.reference.get();
-    if (!reference || reference->kind_ == MenuKind::kUnplaced) throw RuntimeError(kBadArgument);
-    if (anchor == Anchor::kAtEnd || anchor == Anchor::kAtBeginning) {
-      if (reference->kind_ == MenuKind::kCommand) throw RuntimeError(kBadArgument);
-      placement.parent = reference;
-    } else {
-      sibling = reference;
-      placement.parent = sibling->findParentMenu();
-    }
-    const MenuElement* parent = placement.parent.get();
-    if (!parent || isOneOf(parent->kind_, {MenuKind::kCommand, MenuKind::kUnplaced})) {
-      throw RuntimeError(kBadArgument);
-    }
+    placement.parent = resolveLocation(placement.reference.get(), isSibling);
+    if (isSibling) sibling = placement.reference.get();
   }
 
   const MenuElement* parent = placement.parent.get();

@@ -89,6 +89,7 @@ class MenuElement final : public ElementBase, public MenuRole {
   void place(const Array& args, Placement& placement);
   UIWidgetMenu& requireMenuWidget() const;
   Ref<MenuElement> findParentMenu();
+  static Ref<MenuElement> resolveLocation(MenuElement* reference, bool isSibling);
 
   MenuKind kind_;
   int32_t position_;
