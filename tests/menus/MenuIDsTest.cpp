@@ -1,41 +1,17 @@
 // The ids that a host sets aside for the menus of scripts, and the names by which it knows its own.
 
-#include <gmock/gmock.h>
-
+#include "../widgets/Host.h"
 #include "platform/carbon/Menus.h"
-#include "platform/ktcore/InitTerm.h"
-#include "platform/ktscript/Engine.h"
-#include "platform/ktscript/InitTerm.h"
 #include "ui/elements/menus/MenuElement.h"
-#include "ui/mac/root/OS_Wexel.h"
 
 namespace Wexel {
 namespace {
 
-Code invokeNothing(void*, const Variant&, const char*, const Array&, Variant&, Error*) {
-  return kOk;
-}
-
-class MenuIDsTest : public testing::Test {
+class MenuIDsTest : public Host {
  protected:
-  MenuIDsTest() {
-    KtCore::InitTerm::init();
-    KtScript::InitTerm::init();
-    engine = KtScript::Engine::createEngine();
-  }
-
-  ~MenuIDsTest() override {
+  Code start(const HostConfiguration& configuration, const char* commandPrefix = "c.") {
     if (toolkit) toolkit->terminate(nullptr);
-    engine->shutdown();
-    KtScript::InitTerm::exit();
-    KtCore::InitTerm::exit();
-  }
-
-  Code start(HostConfiguration configuration, const char* commandPrefix = "c.") {
-    if (toolkit) toolkit->terminate(nullptr);
-    toolkit = makeRef<OS_Wexel>(configuration, HostCallbacks{.invokeScriptMethod = invokeNothing});
-    EXPECT_EQ(toolkit->initialize(nullptr), kOk);
-    toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+    Host::start({}, configuration);
     return toolkit->setMenuIdPrefixes("g.", "m.", commandPrefix, nullptr);
   }
 
@@ -51,8 +27,6 @@ class MenuIDsTest : public testing::Test {
     return GetMenuID(static_cast<MenuRef>(toElement(menu)->getWidget()->getNativeHandle()));
   }
 
-  Ref<KtScript::Engine> engine;
-  Ref<OS_Wexel> toolkit;
   std::vector<Variant> popups;
 };
 
