@@ -108,8 +108,19 @@ struct MenuElement::Placement {
 
 // ---- The class
 
+// Registered once it is whole, so that a failure leaves nothing behind.
 void MenuElement::createMenuBar(WidgetCreator creator) {
-  if (!LiveObject::getFactory(kClassName)) Ref<MenuElement>::adopt(new MenuElement(creator));
+  if (LiveObject::getFactory(kClassName)) return;
+  const auto bar = Ref<MenuElement>::adopt(new MenuElement(creator));
+  constexpr const char* kTypeWords[] = {"menu", "popupmenu"};
+  for (const char* typeWord : kTypeWords) {
+    if (bar->isTypeRegistered(typeWord, ElementRegistry::kAnyParent)) {
+      throw RuntimeError(kTypeAlreadyRegistered, typeWord);
+    }
+  }
+  ElementRegistry::registerClass(*bar);
+  for (const char* typeWord : kTypeWords) ElementRegistry::registerTypeWord(typeWord, kClassName);
+  bar->list();
 }
 
 void MenuElement::setIdPrefixes(const char* general, const char* menu, const char* command) {
@@ -157,25 +168,21 @@ MenuElement::MenuElement(WidgetCreator creator)
       kind_(MenuKind::kMenuBar),
       position_(0) {
   attachComponent();
-  list();
-  ElementRegistry::registerClass(*this);
-  for (const char* typeWord : {"menu", "popupmenu"}) {
-    ElementRegistry::registerTypeWord(typeWord, kClassName);
-  }
   createWidget();
   refreshFromWidget();
 }
 
+// Listed last: the list must not hold an element that failed to be made.
 MenuElement::MenuElement(const String& id, MenuKind kind)
     : ElementBase(kClassName, kind == MenuKind::kCommand ? "command" : "menu", id,
                   CreationFlag::kText, nullptr, "onSelect"),
       kind_(kind),
       position_(-2) {
   attachComponent();
-  list();
   if (auto widget = requireMenuBarWidget().createItemWidget(*this, id))
     setWidget(std::move(widget));
   refreshFromWidget();
+  list();
 }
 
 MenuElement::MenuElement()
