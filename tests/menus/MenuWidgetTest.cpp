@@ -1,13 +1,15 @@
-// The ids that a host sets aside for the menus of scripts, and the names by which it knows its own.
+// The ids that a host sets aside for the menus of scripts, the names by which it knows its own, and
+// the command events that reach scripts.
 
 #include "../widgets/Host.h"
 #include "platform/carbon/Menus.h"
 #include "ui/elements/menus/MenuElement.h"
+#include "ui/mac/containers/menus/MacOS_MenuWidget.h"
 
 namespace Wexel {
 namespace {
 
-class MenuIDsTest : public Host {
+class MenuWidgetTest : public Host {
  protected:
   Code start(const HostConfiguration& configuration, const char* commandPrefix = "c.") {
     if (toolkit) toolkit->terminate(nullptr);
@@ -30,7 +32,7 @@ class MenuIDsTest : public Host {
   std::vector<Variant> popups;
 };
 
-TEST_F(MenuIDsTest, ARangeNeeds2048IdsAfterItsFirst) {
+TEST_F(MenuWidgetTest, ARangeNeeds2048IdsAfterItsFirst) {
   const struct {
     HostConfiguration configuration;
     Code answer;
@@ -48,7 +50,7 @@ TEST_F(MenuIDsTest, ARangeNeeds2048IdsAfterItsFirst) {
   EXPECT_EQ(makePopup(), 1001);
 }
 
-TEST_F(MenuIDsTest, IdsComeAroundToTheFirstFreeOneAndRunOutAfterARound) {
+TEST_F(MenuWidgetTest, IdsComeAroundToTheFirstFreeOneAndRunOutAfterARound) {
   ASSERT_EQ(start({.firstMenuID = 1000, .lastMenuID = 3048}), kOk);
   CFRef<MenuRef> taken;
   CreateNewMenu(1002, 0, taken.out());
@@ -64,7 +66,7 @@ TEST_F(MenuIDsTest, IdsComeAroundToTheFirstFreeOneAndRunOutAfterARound) {
   DeleteMenu(1002);
 }
 
-TEST_F(MenuIDsTest, AHostsIdsLoseTheirPrefixesAndStandardNamesBecomePaths) {
+TEST_F(MenuWidgetTest, AHostsIdsLoseTheirPrefixesAndStandardNamesBecomePaths) {
   const struct {
     const char* commandPrefix;
     const char* hostID;
@@ -82,6 +84,44 @@ TEST_F(MenuIDsTest, AHostsIdsLoseTheirPrefixesAndStandardNamesBecomePaths) {
     start({.firstMenuID = 1000, .lastMenuID = 3048}, commandPrefix);
     EXPECT_EQ(MenuElement::idFromHostId(hostID), id) << commandPrefix << " " << hostID;
   }
+}
+
+TEST_F(MenuWidgetTest, OnlyAMenusCommandReachesAHandlerAndOnlyAHandlerTakesIt) {
+  ASSERT_EQ(start({.firstMenuID = 1000, .lastMenuID = 3048}), kOk);
+  Variant command;
+  ASSERT_TRUE(
+      engine->evaluate("new MenuElement('menu', 'T', 'at the end of menubar', 't');"
+                       "var c = new MenuElement('command', 'C', 'at the end of t');"
+                       "var heard = []; c.onSelect = function () { heard.push('select') }; c",
+                       &command));
+  const auto& widget = dynamic_cast<MacOS_MenuWidget&>(*toElement(command)->getWidget());
+  const auto send = [&](uint32_t kind, uint32_t attributes, uint32_t context) {
+    const OwnedEvent event = CreateEvent(kEventClassCommand, kind);
+    SetEventParameter(event.get(), kEventParamDirectObject, typeHICommand,
+                      HICommand{.attributes = attributes, .commandID = widget.getCommandID()});
+    SetEventParameter(event.get(), kEventParamMenuContext, typeUInt32, context);
+    return SendEventToEventTarget(event.get(), GetApplicationEventTarget());
+  };
+
+  const struct {
+    uint32_t kind;
+    uint32_t attributes;
+    uint32_t context;
+    OSStatus answer;
+  } cases[] = {
+      {kEventCommandProcess, kHICommandFromMenu, kMenuContextMenuBarTracking, noErr},
+      {kEventCommandProcess, 0, 0, eventNotHandledErr},
+      {kEventCommandProcess, kHICommandFromMenu, kMenuContextCommandIDSearch, eventNotHandledErr},
+      {kEventCommandUpdateStatus, kHICommandFromMenu, 0, eventNotHandledErr},
+  };
+  for (const auto& [kind, attributes, context, answer] : cases) {
+    EXPECT_EQ(send(kind, attributes, context), answer)
+        << kind << " " << attributes << " " << context;
+  }
+  EXPECT_EQ(run("heard.join()"), "select");
+  run("c.onDisplay = function () { heard.push('display') }");
+  EXPECT_EQ(send(kEventCommandUpdateStatus, kHICommandFromMenu, 0), noErr);
+  EXPECT_EQ(run("heard.join()"), "select,display");
 }
 
 }  // namespace
