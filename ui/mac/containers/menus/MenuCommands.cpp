@@ -142,7 +142,8 @@ bool MacOS_MenuWidget::walk(const Visitor& visitor, bool postOrder) {
   if (!postOrder && !visitor(*this, removed)) return false;
 
   std::set<MenuCommand> visited;
-  for (MenuItemIndex index = 1; MenuRef menu = GetMenuHandle(menuID_);) {
+  MenuItemIndex index = 1;
+  while (const MenuRef menu = GetMenuHandle(menuID_)) {
     if (index > CountMenuItems(menu)) break;
     MenuCommand command = 0;
     GetMenuItemCommandID(menu, index, &command);
