@@ -62,3 +62,17 @@ test("a container makes no menu", function () {
   assertEqual(window.add("menu"), undefined);
   assertEqual(window.children.length, 0);
 });
+
+test("before and after place an item beside its sibling, in a menu or in the menu bar", function () {
+  var middle = new MenuElement("menu", "Middle", "at the end of menubar", "middle");
+  var b = new MenuElement("command", "B", "at the end of middle", "middle/b");
+  new MenuElement("command", "A", "before middle/b");
+  new MenuElement("command", "D", "after middle/b");
+  new MenuElement("menu", "C", "after middle/b");
+  new MenuElement("menu", "Left", "before middle", "left");
+  assertEqual(host.items("Middle"), ["A", "B", "C", "D"]);
+  var titles = host.titles();
+  assertEqual(titles.slice(titles.length - 2), ["Left", "Middle"]);
+  middle.remove();
+  MenuElement.find("left").remove();
+});
