@@ -66,6 +66,27 @@ TEST_F(MenuWidgetTest, IdsComeAroundToTheFirstFreeOneAndRunOutAfterARound) {
   DeleteMenu(1002);
 }
 
+TEST_F(MenuWidgetTest, AMenuThatFailsLeavesItsParentAsItWas) {
+  ASSERT_EQ(start({.firstMenuID = 1000, .lastMenuID = 3048}), kOk);
+  Variant parent;
+  ASSERT_TRUE(
+      engine->evaluate("new MenuElement('menu', 'T', 'at the end of menubar', 't')", &parent));
+  std::vector<CFRef<MenuRef>> taken(2048);
+  for (MenuID id = 1001; CFRef<MenuRef> & menu : taken) {
+    CreateNewMenu(id++, 0, menu.out());
+    InsertMenu(menu.get(), kInsertHierarchicalMenu);
+  }
+
+  EXPECT_EQ(run("try { new MenuElement('menu', 'Sub', '-at the end of t-', 'sub') }"
+                "catch (error) { error.number }"),
+            "41");
+  EXPECT_EQ(toElement(parent)->getChildCount(), 0);
+  EXPECT_EQ(CountMenuItems(static_cast<MenuRef>(toElement(parent)->getWidget()->getNativeHandle())),
+            0);
+  EXPECT_EQ(run("MenuElement.find('sub')"), "null");
+  for (MenuID id = 1001; id <= 3048; ++id) DeleteMenu(id);
+}
+
 TEST_F(MenuWidgetTest, AHostsIdsLoseTheirPrefixesAndStandardNamesBecomePaths) {
   const struct {
     const char* commandPrefix;
