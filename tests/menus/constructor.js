@@ -76,3 +76,11 @@ test("before and after place an item beside its sibling, in a menu or in the men
   middle.remove();
   MenuElement.find("left").remove();
 });
+
+test("any other type word makes a menu, which keeps that word", function () {
+  var odd = new MenuElement("thing", "Odd", "at the end of tools", "tools/odd");
+  new MenuElement("command", "In", "at the end of tools/odd");
+  assertEqual(odd.type, "thing");
+  assertEqual(host.items("Tools/Odd"), ["In"]);
+  odd.remove();
+});
