@@ -95,41 +95,33 @@ void DebugAPI::atInstruction() {
   const Duktape::Position position = Duktape::getPosition(runtime_.context(), profiledActivation_);
   if (!position.activation) return;
   if (runtime_.engine().getProfilingLevel() > 0) profile(position);
-  if (mayBreak() && shouldBreakAt(position)) enterBreak(nullptr);
+  if (mayBreak() && shouldBreakAt(position)) enterBreak(nullptr, false);
 }
 
 bool DebugAPI::shouldBreakAt(const Duktape::Position& position) const {
   if (pauseRequested_) return true;
+  // Every step ends when the function that it began in returns.
+  if (step_ != Step::kNone && position.depth < stepDepth_) return true;
   if (!position.lineChanged) return false;
   const bool elsewhere = position.activation != stepActivation_ || position.line != stepLine_;
-  switch (step_) {
-    case Step::kInto:
-      if (elsewhere) return true;
-      break;
-    case Step::kOver:
-      if (position.depth < stepDepth_ || (position.depth == stepDepth_ && elsewhere)) return true;
-      break;
-    case Step::kOut:
-      if (position.depth < stepDepth_) return true;
-      break;
-    case Step::kNone: break;
-  }
+  if (step_ == Step::kInto && elsewhere) return true;
+  if (step_ == Step::kOver && position.depth == stepDepth_ && elsewhere) return true;
   const auto lines = breakpoints_.find(Duktape::decode(position.file));
   return lines != breakpoints_.end() && lines->second.contains(position.line);
 }
 
 void DebugAPI::atDebuggerStatement() {
-  if (mayBreak()) enterBreak(nullptr);
+  if (mayBreak()) enterBreak(nullptr, true);
 }
 
 void DebugAPI::atThrow(bool uncaught) {
   if (!uncaught || ignoreErrors_ || !mayBreak()) return;
   const ErrorInfo error = describeThrown(runtime_.context());
-  enterBreak(&error);
+  enterBreak(&error, true);
 }
 
-void DebugAPI::enterBreak(const ErrorInfo* error) {
-  std::vector<Duktape::Frame> frames = Duktape::getFrames(runtime_.context());
+void DebugAPI::enterBreak(const ErrorInfo* error, bool hasRun) {
+  std::vector<Duktape::Frame> frames = Duktape::getFrames(runtime_.context(), hasRun);
   if (frames.empty()) return;
 
   frames_ = std::move(frames);

@@ -100,7 +100,8 @@ class DebugAPI {
   };
 
   bool mayBreak() const;
-  void enterBreak(const KtCore::ErrorInfo* error);
+  // `hasRun` when the instruction that stops has run already.
+  void enterBreak(const KtCore::ErrorInfo* error, bool hasRun);
   void profile(const Duktape::Position& position);
   bool shouldBreakAt(const Duktape::Position& position) const;
   const Duktape::Frame* contextFrame() const;

@@ -165,17 +165,18 @@ duk_activation* findActivation(duk_hthread* thread, const void* wanted, duk_int_
 
 }  // namespace
 
-std::vector<Frame> getFrames(duk_context* context) {
+std::vector<Frame> getFrames(duk_context* context, bool hasRun) {
   std::vector<Frame> frames;
   size_t depth = context->callstack_top;
   for (duk_activation* activation = context->callstack_curr; activation;
        activation = activation->parent, --depth) {
     if (!isScript(activation)) continue;
-    frames.push_back({.activation = activation,
-                      .file = textOf(context, activation->func, DUK_STRIDX_FILE_NAME),
-                      .function = textOf(context, activation->func, DUK_STRIDX_NAME),
-                      .line = lineOf(context, activation, activation == context->callstack_curr),
-                      .depth = depth});
+    frames.push_back(
+        {.activation = activation,
+         .file = textOf(context, activation->func, DUK_STRIDX_FILE_NAME),
+         .function = textOf(context, activation->func, DUK_STRIDX_NAME),
+         .line = lineOf(context, activation, !hasRun && activation == context->callstack_curr),
+         .depth = depth});
   }
   return frames;
 }

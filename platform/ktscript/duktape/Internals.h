@@ -51,8 +51,9 @@ const char* getClassName(duk_context* context, duk_idx_t index);
 void interruptNow(duk_context* context);
 
 // The activations of script functions, innermost first. The innermost has the line that runs next,
-// the others the line of their call.
-std::vector<Frame> getFrames(duk_context* context);
+// or with `hasRun` the line of the instruction that has just run; the others the line of their
+// call.
+std::vector<Frame> getFrames(duk_context* context, bool hasRun);
 
 // Where the innermost activation is, for each instruction.
 Position getPosition(duk_context* context, const void* previousActivation);
