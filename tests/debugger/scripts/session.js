@@ -32,6 +32,9 @@ expectReply(command("Connect", {}), "MVEngine\n", "Connect");
 var info = command("GetInfo", {}).body.split("\n");
 assertEqual([info[0], info[1].split(",").length, info[2]], ["3.92.112", 37, ""]);
 expectReply(command("Eval", {}, "1+1"), "number,2", "Eval");
+expectReply(command("Eval", {}, "'a,b\\\\c\\n'"), "string,a\\,b\\\\c\\n", "escaped result");
+var long = command("Eval", {}, "new Array(70001).join('x')").body;
+assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
 var unknown = command("NoSuchCommand", {});
 assert(!unknown.ok && unknown.code === "32", "an unknown command is error 32: " + JSON.stringify(unknown));
 var malformed = xml("<breakpoints engine='MVEngine'><breakpoint");
@@ -99,6 +102,7 @@ assertEqual(body[0].split(",")[2], "5", "hits of the loop's body");
 assertEqual(profile[0].split(",").slice(3), ["global", "counted"], "the first row names the file");
 assertEqual(profile[1].split(",").length, 4, "later rows of the file do not");
 expectReply(command("ProfilerData", {}), "", "the kept list is given out once");
+expectReply(command("ProfilerData", {Engine: "nobody"}), "", "no profile of an unknown engine");
 
 // A busy engine, and an endless loop that Halt ends; the next script runs normally.
 run = startEval("for (;;) {}", {ScriptID: "endless"});
