@@ -93,6 +93,8 @@ LiveObject& Engine::getGlobalObject() const { return runtime_->global(); }
 template <class Operation>
 bool Engine::run(Operation&& operation) {
   const Ref self = this;
+  // While a script runs, the error is its own: a debugger reads it to tell an aborted one.
+  if (!runtime_->isRunning()) error_.clear();
   Error outcome;
   runtime_->protect(&outcome, operation);
   return finish(std::move(outcome));

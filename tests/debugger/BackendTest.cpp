@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "messaging/MsgHandler.h"
 #include "messaging/debugger/IDEBackend.h"
 #include "platform/ktcore/InitTerm.h"
@@ -22,11 +24,13 @@ class IDEHandler final : public Parleyn::MsgHandler {
     heard.push_back(std::string(kind == MessageKind::kError ? "error" : command.view()) + " " +
                     std::string(message.body.view()));
     reply = "not now";
+    if (command == "Break" && atBreak) atBreak();
     return refuseBreaks && command == "Break" ? 1 : 0;
   }
 
   std::vector<std::string> heard;
   bool refuseBreaks = false;
+  std::function<void()> atBreak;
 };
 
 // Its IDE answers while a script waits at a break.
@@ -111,6 +115,13 @@ TEST_F(InOneProcess, ABreakThatTheIDERefusesEndsTheWaitAndLeavesTheEngineBusy) {
   EXPECT_THAT(ideHandler_->heard[1], HasSubstr("Break global (:1)\n"));
   EXPECT_THAT(ideHandler_->heard[2], HasSubstr("error ENGINE BUSY"));
   EXPECT_EQ(ideHandler_->heard[3], "Exit ");
+}
+
+TEST_F(InOneProcess, AHaltAtABreakEndsThatScriptOnly) {
+  ideHandler_->atBreak = [this] { request("Halt", ""); };
+  EXPECT_EQ(evaluate("debugger; 'went on'"), "The script was aborted");
+  ideHandler_->atBreak = nullptr;
+  EXPECT_EQ(evaluate("for (var i = 0; i < 3000000; ++i); 'done'"), "done");
 }
 
 }  // namespace

@@ -120,8 +120,11 @@ expectReply(command("Eval", {}, "1+1"), "number,2", "after Halt");
 // A script of the application's own that the IDE halts; the next one is not halted with it.
 expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112"}, "for (;;) {}"), "", "RunFile");
 pumpUntil(function () { return command("Halt", {}).ok; });
-pumpUntil(function () { return command("Eval", {}, "1").ok; });
-expectReply(command("Eval", {}, "for (var i = 0; i < 3000000; ++i); 'done'"), "string,done", "the next script");
+pumpUntil(function () {
+  return ask({Command: "RunFile", ProtocolVersion: "3.92.112"},
+             "for (var i = 0; i < 3000000; ++i); finished = 'yes'").ok;
+});
+pumpUntil(function () { return command("Eval", {}, "typeof finished").body === "string,string"; });
 
 // The XML form.
 var engines = xml('<connect/>');
