@@ -117,6 +117,14 @@ TEST_F(InOneProcess, ABreakThatTheIDERefusesEndsTheWaitAndLeavesTheEngineBusy) {
   EXPECT_EQ(ideHandler_->heard[3], "Exit ");
 }
 
+TEST_F(InOneProcess, PrintingConnectsFirst) {
+  backend_->print(*engine_, "hello");
+  backend_->print(*engine_, "again");
+  while (ide_->processIncoming(Parleyn::kAnySerial, true)) continue;
+  EXPECT_THAT(ideHandler_->heard, ElementsAre("ConnectRequest E\n", "Print hello",
+                                              "ConnectRequest E\n", "Print again"));
+}
+
 TEST_F(InOneProcess, AHaltAtABreakEndsThatScriptOnly) {
   ideHandler_->atBreak = [this] { request("Halt", ""); };
   EXPECT_EQ(evaluate("debugger; 'went on'"), "The script was aborted");

@@ -35,6 +35,8 @@ expectReply(command("Eval", {}, "1+1"), "number,2", "Eval");
 expectReply(command("Eval", {}, "'a,b\\\\c\\n'"), "string,a\\,b\\\\c\\n", "escaped result");
 var long = command("Eval", {}, "new Array(70001).join('x')").body;
 assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
+var unknownXML = xml('<NoSuchCommand engine="MVEngine"/>');
+assert(!unknownXML.ok && unknownXML.code === "32", "the engine refuses an unknown root: " + JSON.stringify(unknownXML));
 var unknown = command("NoSuchCommand", {});
 assert(!unknown.ok && unknown.code === "32", "an unknown command is error 32: " + JSON.stringify(unknown));
 var malformed = xml("<breakpoints engine='MVEngine'><breakpoint");
@@ -54,6 +56,9 @@ assertEqual([stop.headers.ScriptID, stop.headers.CurrentLine, stop.headers.Frame
 assertEqual(stop.body.split("\n")[0], "outer (under-test:8)");
 assert(stop.body.indexOf("\n\n" + program) > 0, "the break carries the source");
 
+expectReply(command("GetScript", {ScriptID: "morvane-3.0:under-test"}), program, "GetScript");
+expectReply(command("Variables", {MaxArrayElements: "2", Exclude: "length"}, "[1, 'a,b', 3]"),
+            "number,0,1\nstring,1,a\\,b\n", "an array's first elements");
 expectReply(command("StepInto", {}), "", "StepInto");
 stop = headerNote("Break");
 assertEqual([stop.headers.CurrentLine, stop.headers.Frames], ["2", "3"], "stepped into inner");
@@ -116,6 +121,11 @@ expectReply(command("Halt", {}), "", "Halt");
 var halted = finish(run);
 assert(!halted.ok && halted.code === "-34", "halted: " + JSON.stringify(halted));
 expectReply(command("Eval", {}, "1+1"), "number,2", "after Halt");
+var stopped = command("Eval", {ScriptTimeout: "100"}, "for (;;) {}");
+assert(!stopped.ok && stopped.code === "-34", "time-out: " + JSON.stringify(stopped));
+run = startEval("for (;;) {}", {ScriptID: "endless"});
+pumpUntil(function () { return command("Stop", {}).ok; });
+assertEqual(finish(run).code, "14", "Stop ends the script");
 
 // A script of the application's own that the IDE halts; the next one is not halted with it.
 expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112"}, "for (;;) {}"), "", "RunFile");
