@@ -24,6 +24,7 @@ namespace {
 // Files in these encodings are read as they are; others as UTF-8, or failing that, as the system's.
 constexpr std::string_view kReadableEncodings[] = {"UCS-2LE", "UCS-2BE", "UCS-4LE",
                                                    "UCS-4BE", "UTF8",    "UTF-8"};
+
 }  // namespace
 
 String IDEBackend::executeCommand(Engine& engine, const Parleyn::Message& message, Error& errors) {

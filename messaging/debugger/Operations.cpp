@@ -11,9 +11,7 @@ namespace KtObjects {
 
 using namespace KtCore;
 using namespace RequestText;
-using KtScript::DebugAPI;
 using KtScript::Engine;
-using KtScript::ParserAPI;
 
 void IDEBackend::listScripts(const String&, String& text) {
   FileSpec folder = data_->scriptsFolder;
