@@ -4,4 +4,6 @@ scripts=$MORVANE_SOURCE/tests/debugger/scripts
 
 echo 'print("ready")' >ready.js
 start target.log --serve ready.js
-expect 0 "session done" morvane-run "$scripts/session.js"
+echo '6 * 7' >answer.js
+printf "'caf\xe9'" >latin1.js
+expect 0 "session done" morvane-run "$scripts/session.js" "$PWD"

@@ -35,6 +35,10 @@ expectReply(command("Eval", {}, "1+1"), "number,2", "Eval");
 expectReply(command("Eval", {}, "'a,b\\\\c\\n'"), "string,a\\,b\\\\c\\n", "escaped result");
 var long = command("Eval", {}, "new Array(70001).join('x')").body;
 assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
+// Script files that the IDE names; args[0] is a folder that holds them.
+expectReply(command("Eval", {ScriptID: args[0] + "/answer.js"}), "number,42", "a UTF-8 file");
+expectReply(command("Eval", {ScriptID: args[0] + "/latin1.js"}), "string,caf\u00e9", "a file that is not UTF-8");
+assertEqual(command("Eval", {ScriptID: "(anonymous)"}).code, "32", "a script without a file");
 var unknownXML = xml('<NoSuchCommand engine="MVEngine"/>');
 assert(!unknownXML.ok && unknownXML.code === "32", "the engine refuses an unknown root: " + JSON.stringify(unknownXML));
 var unknown = command("NoSuchCommand", {});
