@@ -89,6 +89,20 @@ test("callbacks run after the listeners of their event, unless those prevent it"
   assertThrows(45, function () { return kept.type; });
 });
 
+test("each older callback has its event, except onClick", function () {
+  var window = new Window("palette"), field = window.add("edittext"), log = [];
+  [["onChange", "change"], ["onChanging", "changing"], ["onClose", "close"],
+   ["onEnterKey", "enterkey"], ["onMove", "move"], ["onMoving", "moving"],
+   ["onResize", "resize"], ["onResizing", "resizing"], ["onShow", "show"],
+   ["onActivate", "focus"], ["onDeactivate", "blur"], ["onClick", null]].forEach(function (row) {
+    var callback = row[0], type = row[1];
+    window.addEventListener(type || "click", function (e) { log.push(e.type); });
+    field[callback] = function () { log.push(callback); };
+    probe.fire(field, callback);
+    assertEqual(log.splice(0).join(), type ? type + "," + callback : callback, callback);
+  });
+});
+
 test("listeners are the same when their text is", function () {
   var tree = new Tree(), button = tree.button;
   assertEqual(button.addEventListener("a", function () {}), true);

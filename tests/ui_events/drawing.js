@@ -119,8 +119,10 @@ test("a graphics object whose element is gone fails", function () {
   var removed = window.add("customView").graphics;
   window.remove(window.children.length - 1);
   var collected = new Window("palette").graphics;
+  var held = window.add("customView"), invalidated = held.graphics;
+  window.remove(held);
   probe.collect();
-  [removed, collected].forEach(function (g) {
+  [removed, collected, invalidated].forEach(function (g) {
     assertThrows(-33, function () { return g.font; });
     assertThrows(-33, function () { g.backgroundColor = red; });
     assertThrows(-33, function () { g.moveTo(0, 0); });
