@@ -70,3 +70,11 @@ test("a manager that is its own child's layout is stopped", function () {
   window.own.layout = window.layout;
   assertThrows(32, function () { window.layout.layout(true); });
 });
+
+test("a manager outlives its container only to refuse", function () {
+  var window = makeWindow(), manager = window.own.layout;
+  window.remove(window.own);
+  probe.collect();
+  assertThrows(24, function () { manager.layout(true); });
+  assertThrows(24, function () { manager.resize(); });
+});

@@ -53,14 +53,14 @@ void ListBoxElement::prepareForItems() {
   hasFinalColumns_ = true;
   readColumnCount();
 
-  const Ref columns = createColumns();
+  createColumns();
   if (const auto titles = getCreationProperty("columnTitles").getArray()) {
     addGivenFlags(ListFlag::kColumnTitles);
-    if (hasGivenFlag(ListFlag::kShowHeaders)) fill(columns->getTitles(), *titles);
+    setColumnTitles(*titles);
   }
   if (const auto widths = getCreationProperty("columnWidths").getArray()) {
     addGivenFlags(ListFlag::kColumnWidths);
-    fill(columns->getPreferredWidths(), *widths);
+    setColumnWidths(*widths);
   }
 
   // Resource text adds its items before the creation properties are applied.
@@ -76,10 +76,18 @@ void ListBoxElement::readColumnCount() {
   columnCount_ = count.getInteger();
 }
 
-Ref<ListBoxColumns> ListBoxElement::createColumns() {
-  const auto columns = makeRef<ListBoxColumns>(*this, columnCount_);
-  setStoredValue(PropertyID::kColumns, columns);
-  return columns;
+void ListBoxElement::createColumns() {
+  setStoredValue(PropertyID::kColumns, makeRef<ListBoxColumns>(*this, columnCount_));
+}
+
+// Titles show only above columns that have headers.
+void ListBoxElement::setColumnTitles(const Array& titles) {
+  const Ref columns = getColumns();
+  if (columns && hasGivenFlag(ListFlag::kShowHeaders)) fill(columns->getTitles(), titles);
+}
+
+void ListBoxElement::setColumnWidths(const Array& widths) {
+  if (const Ref columns = getColumns()) fill(columns->getPreferredWidths(), widths);
 }
 
 Ref<ListBoxColumns> ListBoxElement::getColumns() {

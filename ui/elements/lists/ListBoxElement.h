@@ -23,7 +23,9 @@ class ListBoxElement final : public ListElement {
 
  private:
   void readColumnCount();
-  Ref<ListBoxColumns> createColumns();
+  void createColumns();
+  void setColumnTitles(const Array& titles);
+  void setColumnWidths(const Array& widths);
   Ref<ListBoxColumns> getColumns();
 
   int32_t columnCount_ = 1;

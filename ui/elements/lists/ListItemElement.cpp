@@ -73,16 +73,19 @@ void ListItemElement::takeArguments(const Array& args) {
   StandardElement::takeArguments(args);
 }
 
-// An unknown word leaves the item what it was.
 void ListItemElement::typeChanged(const String& typeWord) {
   StandardElement::typeChanged(typeWord);
-  if (typeWord == "item") itemType_ = ItemType::kItem;
-  if (typeWord == "separator") itemType_ = ItemType::kSeparator;
-  if (typeWord == "node") itemType_ = ItemType::kNode;
-
+  setItemType(typeWord);
   if (itemType_ != ItemType::kNode) return;
   setCreationFlags(getCreationFlags() | CreationFlag::kList);
   attachTypeComponent(shared<ListNodeProperties>);
+}
+
+// An unknown word leaves the item what it was.
+void ListItemElement::setItemType(const String& typeWord) {
+  if (typeWord == "item") itemType_ = ItemType::kItem;
+  if (typeWord == "separator") itemType_ = ItemType::kSeparator;
+  if (typeWord == "node") itemType_ = ItemType::kNode;
 }
 
 int32_t ListItemElement::getIndex() const {

@@ -36,6 +36,8 @@ class ListItemElement final : public StandardElement, public ListItemRole {
   void typeChanged(const String& typeWord) override;
 
  private:
+  void setItemType(const String& typeWord);
+
   ItemType itemType_ = ItemType::kItem;
   int32_t requestedIndex_ = -1;
   ElementList subItems_;

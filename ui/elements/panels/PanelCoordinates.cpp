@@ -38,15 +38,15 @@ void PanelElement::readPanelCoordinatesFlag() {
   if (WindowElement* window = getWindow(); window && !choice.isDefined())
     choice = readOwnSwitch(*window);
   if (choice.isDefined())
-    coordinates_ = choice.getBool() ? Coordinates::kOld : Coordinates::kCurrent;
+    panelCoordinates_ = choice.getBool() ? Coordinates::kOld : Coordinates::kCurrent;
 }
 
 bool PanelElement::usesOldPanelCoordinates() {
-  if (coordinatesCompatibility_ && coordinates_ == Coordinates::kUndecided &&
+  if (coordinatesCompatibility_ && panelCoordinates_ == Coordinates::kUndecided &&
       isPropertyDefined(PropertyID::kSize) && detectOldPanelCoordinates()) {
-    coordinates_ = Coordinates::kOld;
+    panelCoordinates_ = Coordinates::kOld;
   }
-  return coordinates_ == Coordinates::kOld;
+  return panelCoordinates_ == Coordinates::kOld;
 }
 
 bool PanelElement::detectOldPanelCoordinates() {

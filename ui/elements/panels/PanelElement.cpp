@@ -90,7 +90,7 @@ void PanelElement::insertChild(Ref<ElementBase> child, int32_t index) {
 
   // When this child gives the old coordinates away, the widget has to apply its insets anew.
   UIWidget* widget = getWidget();
-  if (widget && getTypeWord() == "panel" && coordinates_ == Coordinates::kUndecided &&
+  if (widget && getTypeWord() == "panel" && panelCoordinates_ == Coordinates::kUndecided &&
       usesOldPanelCoordinates()) {
     widget->setBounds(widget->getBounds());
   }

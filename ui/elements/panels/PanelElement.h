@@ -46,7 +46,7 @@ class PanelElement final : public StandardElement {
   bool shownOnce_ = false;
   bool frameSizeRequested_ = false;  // so a layout manager, not the script, places its children
   bool coordinatesCompatibility_ = false;
-  Coordinates coordinates_ = Coordinates::kUndecided;
+  Coordinates panelCoordinates_ = Coordinates::kUndecided;
   Ref<ElementBase> statusbar_;
 };
 
