@@ -81,6 +81,7 @@ enum : uint32_t {
 
 enum : EventParamName {
   kEventParamAttributes = 'attr',
+  kEventParamBounds = 'boun',
   kEventParamCGContextRef = 'cntx',
   kEventParamClickCount = 'ccnt',
   kEventParamControlAction = 'caup',
@@ -114,6 +115,8 @@ enum : EventParamName {
 
 // Each type is followed by the C++ type of its values.
 enum : EventParamType {
+  typeBoolean = 'bool',                // bool
+  typeCFStringRef = 'cfst',            // CFStringRef
   typeCGContextRef = 'cntx',           // CGContextRef
   typeChar = 'TEXT',                   // char
   typeControlActionUPP = 'caup',       // ControlActionUPP
