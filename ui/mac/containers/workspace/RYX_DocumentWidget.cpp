@@ -2,6 +2,7 @@
 
 #include "platform/carbon/Appearance.h"
 #include "platform/ktcore/FileSpec.h"
+#include "platform/ktcore/ScopeGuard.h"
 #include "ui/core/WexelBase.h"
 #include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/EventParameters.h"
@@ -233,6 +234,10 @@ OSStatus RYX_DocumentWidget::drawBackground(EventRef event) {
   const HIRect bounds = MacOS_getViewBounds(getView());
   BrushSpec spec;
   getGState().resolveBackground(isActiveAndEnabled(), spec);
+
+  // What is drawn after the view must not inherit its fill.
+  CGContextSaveGState(context);
+  const KtCore::ScopeGuard restore([&] { CGContextRestoreGState(context); });
   if (spec.themeId == getGState().getUnsetTheme()) {
     CGContextSetRGBFillColor(context, spec.color.red, spec.color.green, spec.color.blue,
                              spec.color.alpha);
