@@ -28,8 +28,7 @@ var versions = history.add("listbox", [0, 0, 220, 300]);
 // A document that lists the versions of a file, with its state in the status bar.
 function openDocument(title, versions) {
   var document = desk.add("document", title);
-  var list = document.add("listbox", [0, 0, 652, 500], undefined, {
-    numberOfColumns: 3, showHeaders: true, columnTitles: ["Version", "Comment", "By"]});
+  var list = document.add("listbox", [0, 0, 652, 500], undefined, {numberOfColumns: 3});
   versions.forEach(function (version) {
     var item = list.add("item", version[0]);
     item.subItems[0].text = version[1];
