@@ -71,6 +71,13 @@ test("a close that onClose refuses keeps the tab, and an allowed one ends its vi
   assertEqual(files.active, true, "the other tab is active again");
 });
 
+test("the mouse is followed over the whole of a tab", function () {
+  robot.leave(files);
+  files.addEventListener("mouseover", note("over"));
+  robot.hover(files, [4, 4]);
+  assertLog(["over"]);
+});
+
 test("a document counts as hidden until it was shown once", function () {
   var notes = desk.add("document", "Notes");
   assertEqual(notes.visible, false);
