@@ -382,16 +382,15 @@ OSStatus DeskLibrary::disposeView(HIViewRef view) {
 // A view is held by its group and a group by the window, which has no holder.
 OSStatus DeskLibrary::getHolder(RYX_Object object, RYX_Object* holder) {
   DeskLibrary& library = instance();
-  if (library.findGroup(object)) {
-    *holder = &library;
-    return noErr;
-  }
   if (object == &library) {
     *holder = nullptr;
-    return noErr;
+  } else if (library.findGroup(object)) {
+    *holder = &library;
+  } else if (Tab* tab = library.findTab(object)) {
+    *holder = tab->group;
+  } else {
+    return paramErr;
   }
-  TAB_OR_FAIL(object);
-  *holder = tab->group;
   return noErr;
 }
 
@@ -597,18 +596,18 @@ OSStatus DeskLibrary::getCurrentDocuments(RYX_Object* current) {
   return noErr;
 }
 
+// Groups are never hidden, and the window only when it is.
 OSStatus DeskLibrary::isHidden(RYX_Object object, bool* hidden) {
   DeskLibrary& library = instance();
-  if (library.findGroup(object)) {
-    *hidden = false;
-    return noErr;
-  }
   if (object == &library) {
     *hidden = !IsWindowVisible(library.window_);
-    return noErr;
+  } else if (library.findGroup(object)) {
+    *hidden = false;
+  } else if (Tab* tab = library.findTab(object)) {
+    *hidden = tab->hidden;
+  } else {
+    return paramErr;
   }
-  TAB_OR_FAIL(object);
-  *hidden = tab->hidden;
   return noErr;
 }
 

@@ -78,20 +78,15 @@ Rect RYX_DocumentWidget::getBounds() {
 }
 
 String RYX_DocumentWidget::getHelpTip() {
-  CFStringHolder tip;
-  RYX_SuiteGuard().call(&RYX_Suite::copyDocumentText, getView(), kRYX_HelpTip, tip.ref());
-  return tip.toString();
+  return RYX_SuiteGuard().copyText(&RYX_Suite::copyDocumentText, getView(), kRYX_HelpTip);
 }
 
 void RYX_DocumentWidget::setHelpTip(const String& tip) {
-  RYX_SuiteGuard().call(&RYX_Suite::setDocumentText, getView(), kRYX_HelpTip,
-                        CFStringHolder(tip).get());
+  RYX_SuiteGuard().setText(&RYX_Suite::setDocumentText, getView(), kRYX_HelpTip, tip);
 }
 
 String RYX_DocumentWidget::getText() {
-  CFStringHolder text;
-  RYX_SuiteGuard().call(&RYX_Suite::copyDocumentText, getView(), kRYX_Text, text.ref());
-  return text.toString();
+  return RYX_SuiteGuard().copyText(&RYX_Suite::copyDocumentText, getView(), kRYX_Text);
 }
 
 void RYX_DocumentWidget::setText(const String& text) {
@@ -103,14 +98,11 @@ void RYX_DocumentWidget::setText(const String& text) {
 }
 
 String RYX_DocumentWidget::getExtendedTitle() {
-  CFStringHolder title;
-  RYX_SuiteGuard().call(&RYX_Suite::copyDocumentText, getView(), kRYX_ExtendedTitle, title.ref());
-  return title.toString();
+  return RYX_SuiteGuard().copyText(&RYX_Suite::copyDocumentText, getView(), kRYX_ExtendedTitle);
 }
 
 void RYX_DocumentWidget::setExtendedTitle(const String& title) {
-  RYX_SuiteGuard().call(&RYX_Suite::setDocumentText, getView(), kRYX_ExtendedTitle,
-                        CFStringHolder(title).get());
+  RYX_SuiteGuard().setText(&RYX_Suite::setDocumentText, getView(), kRYX_ExtendedTitle, title);
 }
 
 bool RYX_DocumentWidget::isModified() {

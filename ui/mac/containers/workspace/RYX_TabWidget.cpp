@@ -57,24 +57,19 @@ void RYX_TabWidget::attachView(HIViewRef view) {
 }
 
 String RYX_TabWidget::getHelpTip() {
-  CFStringHolder tip;
-  RYX_SuiteGuard().call(&RYX_Suite::copyTabText, getView(), kPaletteHelpTip, tip.ref());
-  return tip.toString();
+  return RYX_SuiteGuard().copyText(&RYX_Suite::copyTabText, getView(), kPaletteHelpTip);
 }
 
 void RYX_TabWidget::setHelpTip(const String& tip) {
-  RYX_SuiteGuard().call(&RYX_Suite::setTabText, getView(), kPaletteHelpTip,
-                        CFStringHolder(tip).get());
+  RYX_SuiteGuard().setText(&RYX_Suite::setTabText, getView(), kPaletteHelpTip, tip);
 }
 
 String RYX_TabWidget::getText() {
-  CFStringHolder text;
-  RYX_SuiteGuard().call(&RYX_Suite::copyTabText, getView(), kRYX_Text, text.ref());
-  return text.toString();
+  return RYX_SuiteGuard().copyText(&RYX_Suite::copyTabText, getView(), kRYX_Text);
 }
 
 void RYX_TabWidget::setText(const String& text) {
-  RYX_SuiteGuard().call(&RYX_Suite::setTabText, getView(), kRYX_Text, CFStringHolder(text).get());
+  RYX_SuiteGuard().setText(&RYX_Suite::setTabText, getView(), kRYX_Text, text);
 }
 
 // Only the looks that the image was given go to the library; it makes the others itself.
@@ -158,6 +153,13 @@ bool RYX_TabWidget::showMenu(Position position) {
   }
 }
 
+// A tab has no text of its own to give. The library reads the answer after the send, so it is one
+// that lives on.
+CFStringRef RYX_TabWidget::getPaletteText() {
+  static const CFStringHolder kNoText{String()};
+  return kNoText.get();
+}
+
 bool RYX_TabWidget::handleWidgetEvent(CarbonUIEvent& event, OSStatus& status) {
   status = eventNotHandledErr;
   if (event.getClass() != kEventClassRYXPalette) return false;
@@ -178,10 +180,8 @@ bool RYX_TabWidget::handleWidgetEvent(CarbonUIEvent& event, OSStatus& status) {
       return showMenu({static_cast<int32_t>(where.x), static_cast<int32_t>(where.y)});
     }
     case kEventPaletteGetText: {
-      // The tab has no text of its own to give, and the library reads the answer after the send.
-      static const CFStringHolder kNoText{String()};
       status = noErr;
-      const CFStringRef answer = kNoText.get();
+      const CFStringRef answer = getPaletteText();
       checkOSStatus(SetEventParameter(native, kEventParamPaletteText, typeCFStringRef, answer));
       return false;
     }

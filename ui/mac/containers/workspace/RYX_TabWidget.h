@@ -36,6 +36,7 @@ class RYX_TabWidget final : public RYX_TabContainerWidget {
   void setContentSize(Size size);
   void minimizedChanged() { propertyChanged(PropertyID::kMinimized); }
   void applyElementSize();
+  static CFStringRef getPaletteText();
   bool showMenu(Position position);
 
   Ref<ElementBase> menu_;
