@@ -55,7 +55,8 @@ class RYX_DocumentWidget final : public RYX_TabContainerWidget, public UIWidgetD
   void setContentSize(Size size);
   OSStatus drawBackground(EventRef event);
 
-  // The group of the last status bar made; it belongs to its element.
+  // The group of the last status bar made. It belongs to its element, which takes it down before
+  // this widget goes, so it is held weakly.
   KtCore::WeakRef<LiveObject> statusbar_;
   bool notShownYet_ = true;
 };
