@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "frame/MVIDEBackend.h"
 #include "messaging/Clock.h"
 #include "messaging/script/ScriptMsgHandlers.h"
 #include "scripting/objects/NotifyCallback.h"
@@ -24,6 +25,7 @@ MessagingLink::MessagingLink() {
 }
 
 MessagingLink::~MessagingLink() {
+  debugger_.reset();
   endpoint_.reset();
   Parleyn::terminate();
 }
@@ -36,6 +38,8 @@ void MessagingLink::connect(KtScript::Engine& engine) {
     served_ = &engine;
   }
   engine.evaluate(kEvaluateMessages);
+  if (!debugger_) debugger_ = std::make_unique<MVIDEBackend>(engine);
+  engine.setDebugger(debugger_.get());
 }
 
 void MessagingLink::pointAt(KtScript::Engine& engine) {
@@ -46,10 +50,12 @@ void MessagingLink::pointAt(KtScript::Engine& engine) {
 
 void MessagingLink::disconnect(const KtScript::Engine* engine, KtScript::Engine* successor) {
   if (!successor) {
+    debugger_.reset();
     endpoint_.reset();
-  } else if (served_ == engine) {
-    pointAt(*successor);
+    return;
   }
+  if (served_ == engine) pointAt(*successor);
+  if (debugger_ && debugger_->bound() == engine) debugger_->bind(*successor);
 }
 
 bool MessagingLink::pump() {

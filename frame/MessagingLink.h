@@ -10,8 +10,11 @@ class Parleyn;
 
 namespace MVScripting {
 
+class MVIDEBackend;
+
 // The library's place among the applications that exchange messages: the script class "Parleyn",
-// and one endpoint whose messages are evaluated in one engine at a time.
+// one endpoint whose messages are evaluated in one engine at a time, and the debugger of the
+// library's own engines, through which a script IDE debugs them.
 class MessagingLink {
  public:
   static constexpr char kSpecifier[] = "morvane-3.0";
@@ -21,8 +24,8 @@ class MessagingLink {
   MessagingLink();
   ~MessagingLink();
 
-  // Readies an engine of the library's own for messages, and opens the endpoint for it unless
-  // that is open.
+  // Readies an engine of the library's own for messages and the IDE, and opens the endpoint for it
+  // unless that is open.
   void connect(KtScript::Engine& engine);
 
   // Does nothing while the endpoint is closed.
@@ -40,6 +43,7 @@ class MessagingLink {
 
  private:
   std::unique_ptr<KtObjects::Parleyn> endpoint_;
+  std::unique_ptr<MVIDEBackend> debugger_;  // ends before the endpoint
   const KtScript::Engine* served_ = nullptr;
 };
 

@@ -66,14 +66,12 @@ void SDKContext::removeHolder(EngineHolder& holder) {
   messaging_.disconnect(holder.engine(), findRemainingEngine());
 }
 
-// One of the library's own, if there is any.
+// One of the library's own, if there is any. A host's engine has no handler for messages.
 KtScript::Engine* SDKContext::findRemainingEngine() const {
-  KtScript::Engine* found = nullptr;
   for (const EngineHolder* holder : holders_) {
     if (holder->ownsEngine()) return holder->engine();
-    if (!found) found = holder->engine();
   }
-  return found;
+  return nullptr;
 }
 
 KtCore::Ref<KtScript::Engine> SDKContext::createOwnEngine() {

@@ -128,6 +128,7 @@ enum : EventParamType {
   typeHIObjectRef = 'hiob',            // HIViewRef
   typeHIPoint = 'hipt',                // HIPoint; can be read as typeQDPoint
   typeHIRect = 'hirc',                 // HIRect; can be read as typeQDRectangle
+  typeHISize = 'hisz',                 // HISize
   typeHIViewTrackingAreaRef = 'ctra',  // HIViewTrackingAreaRef
   typeLongInteger = 'long',            // int32_t
   typeMouseButton = 'mbtn',            // EventMouseButton

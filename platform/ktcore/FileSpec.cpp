@@ -44,6 +44,25 @@ String FileSpec::getResolvedPath() const {
   return error ? getFullPath() : resolved.native();
 }
 
+String FileSpec::getAbsoluteURI(bool resolved) const {
+  constexpr std::string_view kKept = "-._~/!$&'()*+,;=:@";
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (const char byte : (resolved ? getResolvedPath() : getFullPath()).utf8()) {
+    const auto unit = static_cast<unsigned char>(byte);
+    const bool isLetter = (unit | 0x20) >= 'a' && (unit | 0x20) <= 'z';
+    const bool isDigit = unit >= '0' && unit <= '9';
+    if (isLetter || isDigit || kKept.find(byte) != std::string_view::npos) {
+      uri += byte;
+    } else {
+      uri += '%';
+      uri += kDigits[unit >> 4];
+      uri += kDigits[unit & 0xF];
+    }
+  }
+  return uri;
+}
+
 String FileSpec::getName() const {
   return withoutTrailingSlash(getNativePath()).filename().native();
 }

@@ -24,6 +24,10 @@ class FileSpec {
   // What the system's calls take. Empty, which names nothing, for a path with a NUL in it.
   std::string getNativePath() const;
 
+  // "file://" and the full path, or with `resolved` the resolved one, with the characters that a
+  // URI may not hold percent-encoded.
+  String getAbsoluteURI(bool resolved) const;
+
   String getName() const;
   String getExtension() const;  // without its dot
   FileSpec getParent() const;

@@ -6,9 +6,12 @@
 #include "platform/ktcore/Context.h"
 #include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktcore/ScriptObject.h"
+#include "platform/ktscript/DebugAPI.h"
+#include "platform/ktscript/Debugger.h"
 #include "platform/ktscript/FileDisp.h"
 #include "platform/ktscript/Includes.h"
 #include "platform/ktscript/InitTerm.h"
+#include "platform/ktscript/ParserAPI.h"
 #include "platform/ktscript/duktape/GlobalObject.h"
 #include "platform/ktscript/duktape/Runtime.h"
 #include "platform/ktscript/duktape/Strings.h"
@@ -41,7 +44,8 @@ Engine::Scope::Scope(Engine& engine) : engine_(&engine), previous_(getCurrent())
 
 Engine::Scope::~Scope() { Context::setCurrentEngine(previous_); }
 
-Engine::Engine() : runtime_(std::make_unique<Runtime>(*this)) {
+Engine::Engine()
+    : runtime_(std::make_unique<Runtime>(*this)), parser_(std::make_unique<ParserAPI>(*this)) {
   std::scoped_lock lock(engineList().mutex);
   engineList().engines.push_back(this);
 }
@@ -89,6 +93,8 @@ LiveObject& Engine::getGlobalObject() const { return runtime_->global(); }
 template <class Operation>
 bool Engine::run(Operation&& operation) {
   const Ref self = this;
+  // While a script runs, the error is its own: a debugger reads it to tell an aborted one.
+  if (!runtime_->isRunning()) error_.clear();
   Error outcome;
   runtime_->protect(&outcome, operation);
   return finish(std::move(outcome));
@@ -107,12 +113,49 @@ bool Engine::evaluate(const String& text, Variant* result, const String& fileNam
   if (result) result->erase();
   if (!evaluateIncludes(program.includes, fileName)) return false;
 
+  runtime_->debug().noteSource(fileName, text);
   return run([&](duk_context* context) {
     const std::string source = Duktape::encode(program.text);
     Duktape::pushString(context, fileName);
     duk_compile_lstring_filename(context, DUK_COMPILE_SHEBANG, source.data(), source.size());
     runtime_->push(thisValue);
     duk_call_method(context, 0);
+    if (result) *result = runtime_->toVariant(-1);
+  });
+}
+
+Ref<ScriptContainer> Engine::compile(const String& source, const String& identifier) {
+  const Ref self = this;
+  Ref<ScriptObject> program;
+  const bool compiled = run([&](duk_context* context) {
+    const std::string text = Duktape::encode(separateIncludes(source).text);
+    Duktape::pushString(context, identifier);
+    duk_compile_lstring_filename(context, DUK_COMPILE_SHEBANG, text.data(), text.size());
+    program = runtime_->toVariant(-1).getScriptObject();
+  });
+  if (!compiled || !program) return nullptr;
+  runtime_->debug().noteSource(identifier, source);
+  return makeRef<ScriptContainer>(identifier, source, std::move(program));
+}
+
+bool Engine::run(const ScriptContainer& script, int32_t timeLimit, Variant* result) {
+  const Ref self = this;
+  if (result) result->erase();
+  DebugAPI& debug = runtime_->debug();
+  if (debug.isAtBreak()) {
+    return run([&](duk_context*) {
+      debug.evaluateHere(script.getText(), script.getIdentifier());
+      if (result) *result = runtime_->toVariant(-1);
+    });
+  }
+  if (!script.getProgram()) return finish(Error(kCannotExecute, script.getIdentifier()));
+  if (!evaluateIncludes(separateIncludes(script.getText()).includes, script.getIdentifier()))
+    return false;
+  return run([&](duk_context*) {
+    if (timeLimit > 0) runtime_->setTimeLimit(timeLimit);
+    runtime_->push(script.getProgram());
+    runtime_->push(&getGlobalObject());
+    duk_call_method(runtime_->context(), 0);
     if (result) *result = runtime_->toVariant(-1);
   });
 }
@@ -210,6 +253,8 @@ void Engine::setFileDispatcher(std::shared_ptr<FileDisp> dispatcher) {
   files_ = std::move(dispatcher);
 }
 
+uint64_t Engine::getRunNumber() const { return runtime_->runNumber(); }
+
 void Engine::stop(Code code) { runtime_->stop(code); }
 
 void Engine::cleanup() {
@@ -217,8 +262,15 @@ void Engine::cleanup() {
   runtime_->collectGarbage();
 }
 
+void* Engine::findInterface(int32_t id) {
+  if (id == DebugAPI::kInterfaceId) return &runtime_->debug();
+  if (id == ParserAPI::kInterfaceId) return parser_.get();
+  return nullptr;
+}
+
 void Engine::shutdown() {
   const Ref self = this;
+  if (debugger_ && !std::exchange(exitReported_, true)) debugger_->onExit(*this);
   {
     std::scoped_lock lock(engineList().mutex);
     std::erase(engineList().engines, this);

@@ -7,9 +7,12 @@
 
 namespace KtScript {
 
+class DebugAPI;
 class Debugger;
 class FileDisp;
+class ParserAPI;
 class Runtime;
+class ScriptContainer;
 
 // Broadcast by an engine that is about to end, while its objects can still be used.
 inline constexpr int32_t kEngineShuttingDown = 'enSh';
@@ -65,6 +68,15 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   bool evaluate(const KtCore::String& text, KtCore::Variant* result = nullptr,
                 const KtCore::String& fileName = {}, KtCore::LiveObject* thisObject = nullptr);
 
+  // Compiles `source` as a program named `identifier`. Null, with the error, when it does not
+  // compile.
+  KtCore::Ref<ScriptContainer> compile(const KtCore::String& source,
+                                       const KtCore::String& identifier);
+
+  // Runs a compiled program, ending it with kAborted after `timeLimit` milliseconds unless that
+  // is 0. A script that waits at a break runs it in the frame that its debugger has chosen.
+  bool run(const ScriptContainer& script, int32_t timeLimit, KtCore::Variant* result = nullptr);
+
   // Evaluates a UTF-8 file that the file dispatcher reads.
   bool evaluateFile(const KtCore::String& path, KtCore::Variant* result = nullptr);
 
@@ -97,13 +109,32 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   const KtCore::String& getIncludePath() const { return includePath_; }
   void setIncludePath(const KtCore::String& path) { includePath_ = path; }
 
-  // Not owned; may be null.
+  // Not owned; may be null. It is told when the engine ends.
   Debugger* getDebugger() const { return debugger_; }
   void setDebugger(Debugger* debugger) { debugger_ = debugger; }
 
-  // 0 runs at full speed; 1 and 2 stop in the debugger.
+  // 0 runs at full speed; 1 and 2 stop in the debugger (see DebugAPI).
   int32_t getDebugLevel() const { return debugLevel_; }
   void setDebugLevel(int32_t level) { debugLevel_ = level; }
+
+  // Above 0, every line is timed and counted (see DebugAPI).
+  int32_t getProfilingLevel() const { return profilingLevel_; }
+  void setProfilingLevel(int32_t level) { profilingLevel_ = level; }
+
+  // Kept for debuggers, whose own business they are.
+  int32_t getDebugFlags() const { return debugFlags_; }
+  void setDebugFlags(int32_t flags) { debugFlags_ = flags; }
+
+  // DebugAPI::kInterfaceId or ParserAPI::kInterfaceId; null for any other. They live as long as
+  // the engine.
+  template <class Interface>
+  Interface* getInterface() {
+    return static_cast<Interface*>(findInterface(Interface::kInterfaceId));
+  }
+  void* findInterface(int32_t id);
+
+  // Counts the outermost runs of scripts from 1; 0 while no script runs.
+  uint64_t getRunNumber() const;
 
   // Ends every running script of this engine with `code`, past any catch.
   void stop(KtCore::Code code);
@@ -125,12 +156,16 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   bool evaluateIncludes(const std::vector<KtCore::String>& names, const KtCore::String& includer);
 
   std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<ParserAPI> parser_;
   std::shared_ptr<FileDisp> files_;
   KtCore::String name_;
   KtCore::String includePath_;
   KtCore::Error error_;
   Debugger* debugger_ = nullptr;
   int32_t debugLevel_ = 0;
+  int32_t profilingLevel_ = 0;
+  int32_t debugFlags_ = 0;
+  bool exitReported_ = false;
   int includeDepth_ = 0;
 };
 

@@ -86,6 +86,10 @@ TEST(BrokerClient, NothingIsAcquiredWhileUnbound) {
               ThrowsMessage<WZTException>(StrEq("couldn't construct Dorlib")));
   EXPECT_FALSE(Dorlib().CreateSession());
   EXPECT_THROW(QString(), WZTException);
+
+  StartBrokerClient(0, 0, 0);
+  EXPECT_TRUE(QStatus().IsSuccess()) << "the failed start is tried again";
+  StopBrokerClient();
 }
 
 TEST(BrokerClient, TheCoreEndsWithItsLastUserAndRestarts) {

@@ -172,6 +172,46 @@ TEST(CFMessagePort, AnotherUserIsNotHeardEvenPastTheFolder) {
   EXPECT_THAT(poll(receiver), IsEmpty());
 }
 
+// A socket of another user's, planted under a port's name, is not taken for its owner.
+TEST(CFMessagePort, AnotherUsersSocketIsNotSpokenTo) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+  fs::path planted;
+  {
+    const Port claimed = local("name");
+    planted = *fs::directory_iterator(portFolder());
+  }
+  fs::create_directory("open");
+  for (const char* path : {".", "open"}) fs::permissions(path, fs::perms::all);
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = "open/socket"};
+    const int listener = setuid(kNobody) == 0 ? socket(AF_UNIX, SOCK_STREAM, 0) : -1;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 8) != 0)
+      _exit(2);
+    alarm(60);  // should the test fail by never connecting
+    (void)!write(ready[1], "", 1);
+    const int connection = accept(listener, nullptr, nullptr);
+    char byte;
+    _exit(read(connection, &byte, 1) == 0 ? 0 : 1);  // it hung up without a word
+  }
+  close(ready[1]);
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  fs::create_hard_link("open/socket", planted);
+
+  const Port sender = remote("name");
+  EXPECT_FALSE(sender);
+  if (sender) send(sender, "for the owner's eyes only");
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+}
+
 TEST(CFRunLoop, AnArrivalEndsAWaitOfEitherMode) {
   const Port receiver = local("name");
   for (CFRunLoopMode mode : {kCFRunLoopAttendingMode, kCFRunLoopStandbyMode}) {

@@ -14,12 +14,15 @@ for document in "$MORVANE_SOURCE"/README.md "$MORVANE_SOURCE"/docs/*.md; do
     block { print >block }' "$document"
 done
 
+# Menus need a host that provides for them.
 for block in *.block; do
+  host=robot-host
+  [[ $block == desktop-* ]] && host=menu-host
   mkdir "$block.folder"
   for image in normal disabled pressed rollover; do
     ln -s "$MORVANE_SOURCE/docs/gallery.png" "$block.folder/$image.png"
   done
-  (cd "$block.folder" && XDG_DATA_HOME=$PWD robot-host "../$block" >output) || fail "$block"
+  (cd "$block.folder" && XDG_DATA_HOME=$PWD $host "../$block" >output) || fail "$block"
 done
 
 expect 0 $'Checked in\nWarmer colours\nThe answer is 42' cat README-[123].block.folder/output

@@ -88,6 +88,25 @@ TEST_F(ScriptMenus, AHandlerWithoutItemsAddsNone) {
   }
 }
 
+// Calls back into the host from a script, as a modal dialog's event loop would.
+struct Reentry : KtCore::LiveObject {
+  KtCore::String toString() override {
+    Cleanup();
+    Shutdown();
+    return {};
+  }
+};
+
+// The sanitizers are the judge.
+TEST_F(ScriptMenus, TheHostMayEndEverythingWhileAHandlerRuns) {
+  engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>());
+  addHandlers(R"(Morvane.registerMenuHandler({
+    onDisplay: function () { String(dialog); return [{displayName: "Late", menuID: 1}] }
+  }))");
+  QCustomMenuList menu;
+  createMenu(menu);
+}
+
 TEST_F(ScriptMenus, OnlyObjectsAreHandlersAndOnlyDuringACall) {
   EXPECT_EQ(run("Morvane.registerMenuHandler()"), "error 19");
   for (const char* value : {"function () {}", "'text'", "own"}) {

@@ -13,6 +13,7 @@ fails 1 'bad.js:1: mine (error 7)' 'var e = new Error("mine"); e.number = 7;\nth
 fails 1 'bad.js:2: Missing argument: File (error 20)' '\nnew File();'
 fails 1 'bad.js:1: RangeError: * (error 41)' 'function f() { return 1 + f(); } f();'
 fails 1 'bad.js:1: RangeError: * (error 41)' 'function f() { [1].map(f); } f();'
+fails 1 'bad.js:1: RangeError: * (error 41)' 'var o = {toString: function () { return "x" + o; }}; "" + o;'
 fails 2 '*bad.js:2: Text is not valid in its encoding: UTF-8 (error 37)' '1;\n"\xff";'
 
 mkdir lib

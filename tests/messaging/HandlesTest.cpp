@@ -6,8 +6,10 @@
 #include <future>
 
 #include "RawPeer.h"
+#include "platform/ktcore/InitTerm.h"
 #include "platform/ktcore/WeakRef.h"
 #include "platform/ktscript/Engine.h"
+#include "platform/ktscript/InitTerm.h"
 
 namespace {
 
@@ -64,6 +66,22 @@ TEST_F(Handles, TheEndpointPassesToTheHandleThatRemains) {
   EXPECT_FALSE(isOpen(kServer));
   start("var who = 'fourth'");
   EXPECT_EQ(ask("who"), "fourth");
+}
+
+TEST_F(Handles, AHostsEngineIsNeverServed) {
+  KtCore::InitTerm::init();
+  KtScript::InitTerm::init();
+  const KtCore::Ref hostEngine = KtScript::Engine::createEngine();
+  hostEngine->evaluate("var who = 'host'");
+  ASSERT_TRUE(Initialize(hostEngine.get(), nullptr, nullptr, 0));
+
+  TerminateSDK(start("var who = 'first'"));
+  start("var who = 'second'");
+  EXPECT_EQ(ask("who"), "second");
+
+  Terminate();
+  KtScript::InitTerm::exit();
+  KtCore::InitTerm::exit();
 }
 
 TEST_F(Handles, OnlyAHandleEnablesThePump) {

@@ -30,6 +30,25 @@ test("the irregular ones", function () {
   assertEqual(MVPreferenceStateConstants.NOT_YET_COMPUTER, 0);
 });
 
+test("the runs that skip or jump", function () {
+  [["StatusCode", "CLIENT_UPLOAD_CHECKSUM_ERROR", -6631], ["StatusCode", "MULTI_STATUS", 50],
+   ["Severity", "MULTI_STATUS", 2], ["Flag", "DOWNLOAD_TO_TEMP", 31],
+   ["Flag", "TRY_RECOVER_SERVER", 32], ["Flag", "EXPLORE_VERSION_METADATA", 1128],
+   ["AttributeType", "INT32", 1], ["SyncAction", "CLOSE_DOCUMENT", 32], ["Node", "NETHOOD", 199],
+   ["Icon", "PROJECT_TN2_COMPATIBLE", 74], ["ProjectCapability", "ADD_ASSET_METADATA", 30],
+   ["ProjectCapability", "INTERNAL_BUFFER_SIZE", 50], ["Supports", "DIRECT_EDITING", 1000],
+   ["LocString", "COMMON_PUNCTUATION_OPEN_NAME", 50], ["StatusItem", "SERVER_UNAVAILABLE", 204]
+  ].forEach(function (row) {
+    assertEqual(global["MV" + row[0] + "Constants"][row[1]], row[2], row[1]);
+  });
+
+  [["StatusCode", 24], ["Flag", 16], ["AttributeType", 0], ["Icon", 3], ["StatusItem", 1]]
+      .forEach(function (row) {
+    var constants = global["MV" + row[0] + "Constants"];
+    for (var name in constants) assert(constants[name] !== row[1], name + " answers " + row[1]);
+  });
+});
+
 test("each read is a new, read-only object", function () {
   assert(MVFlagConstants !== MVFlagConstants);
   assertThrows(46, function () { MVFlagConstants.LOCAL = 7; });

@@ -54,3 +54,13 @@ test("a search condition takes its operator by name or number", function () {
   assertThrows(47, function () { new MVSearchProperty("name", 8, "draft"); });
   assertThrows(-29, function () { new MVSearchProperty().collectCategories(); });
 });
+
+test("a text with a NUL in it is refused, never cut short", function () {
+  var list = new MVAttributeList();
+  assertThrows(47, function () { list.setStringValue("ns", "a", "x\0y"); });
+  assertThrows(47, function () { list.setStringValue("n\0s", "a", "x"); });
+  assertEqual(list.attributeCount, 0);
+  assertEqual(new MVFileSpec("/tmp/a\0b").isEmpty, true);
+  var url = new MVURL("morvane://localhost/Art/a\0b");
+  assertThrows(-29, function () { return url.urlString; });
+});

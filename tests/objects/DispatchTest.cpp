@@ -59,6 +59,19 @@ TEST_F(Dispatch, AnExceptionBecomesARuntimeFailure) {
   EXPECT_EQ(instant.getLiveObject()->initialize({}, nullptr), kRuntimeFailure);
 }
 
+TEST_F(Dispatch, AnObjectResultNeedsARunningScript) {
+  const Variant list =
+      run("var list = new MVAttributeList(); list.setInt32Value('ns', 'n', 7); list");
+  Variant result = "stale";
+  Error errors;
+  EXPECT_EQ(list.getLiveObject()->callByName("getInt32Value", *run("['ns', 'n']").getArray(),
+                                             result, &errors),
+            kOk);
+  EXPECT_FALSE(result.isDefined());
+  EXPECT_EQ(errors.getCode(), kOk);
+  EXPECT_EQ(run("list.getInt32Value('ns', 'n').value"), Variant(7));
+}
+
 TEST_F(Dispatch, WithoutASessionOnlyOneMemberIsSilent) {
   registerProductClasses({}, StartUp::kHost);
   EXPECT_EQ(run("MVSession.isValid"), Variant(false));

@@ -19,6 +19,7 @@ test("an asset is found by id, URL and working path", function () {
   var missing = project.getAssetForID("none", []);
   assertFails(Status.NO_SUCH_RESOURCE, missing);
   assertEqual(missing.asset.isValid, false);
+  assertFails(Status.ILLEGAL_URL, project.getAssetForURL(new MVURL("http://example.org/a.txt"), []));
 });
 
 test("the two sides of an asset", function () {

@@ -35,6 +35,9 @@ test("mounts", function () {
 
   check(MVSession.unmountProject(made, []));
   assertEqual([MVSession.isProjectMounted(made), MVSession.findProjectForReplicaPath(predicted)], [false, null]);
+  var madeRoot = check(made.getRootAsset([])).rootAsset;
+  assertFails(Status.NO_MOUNT_POINT, made.download(toAssetList([madeRoot]), []));
+  assertFails(Status.NO_MOUNT_POINT, MVSession.unmountProject(made, []));
 });
 
 test("a remote server is remembered but offline", function () {

@@ -34,10 +34,10 @@ class Host : public testing::Test {
     KtCore::InitTerm::exit();
   }
 
-  void start(HostCallbacks callbacks = {}) {
+  void start(HostCallbacks callbacks = {}, const HostConfiguration& configuration = {}) {
     callbacks.userData = this;
     callbacks.invokeScriptMethod = invokeNothing;
-    toolkit = makeRef<OS_Wexel>(HostConfiguration{}, callbacks);
+    toolkit = makeRef<OS_Wexel>(configuration, callbacks);
     ASSERT_EQ(toolkit->initialize(nullptr), kOk);
     toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
   }

@@ -22,6 +22,7 @@ extern const ElementClass kRadioButtonElement;
 extern const ElementClass kScrollbarElement;
 extern const ElementClass kSliderElement;
 extern const ElementClass kStaticTextElement;
+extern const ElementClass kSwivoPlayerElement;
 extern const ElementClass kTreeViewElement;
 
 // The given flags with which the classes tell their widgets what a script asked for.

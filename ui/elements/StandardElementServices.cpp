@@ -3,6 +3,7 @@
 #include "ui/elements/CustomElement.h"
 #include "ui/elements/layout/AutoLayoutManager.h"
 #include "ui/elements/layout/LayoutElement.h"
+#include "ui/elements/menus/MenuElement.h"
 
 namespace Wexel {
 namespace {
@@ -22,11 +23,11 @@ class StandardElementServices final : public ElementServices {
     CustomElement::registerHostType(className, typeWord, creationFlags, notifier);
   }
 
-  void setMenuIdPrefixes(const char*, const char*, const char*) override {
-    throw RuntimeError(kElementTypeNotSupported, "menu");
+  void setMenuIdPrefixes(const char* first, const char* second, const char* third) override {
+    MenuElement::setIdPrefixes(first, second, third);
   }
 
-  void destroyAllMenus() override {}
+  void destroyAllMenus() override { MenuElement::destroyAll(); }
 };
 
 }  // namespace

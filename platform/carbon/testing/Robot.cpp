@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -164,6 +165,16 @@ void move(WindowRef window, int left, int top) {
 }
 
 void close(WindowRef window) { canvasOf(window).close(); }
+
+HIPoint menuTitleIn(WindowRef window, std::string_view title) {
+  QWidget& canvas = canvasOf(window);
+  const auto* bar = canvas.findChild<QMenuBar*>();
+  for (QAction* action : bar ? bar->actions() : QList<QAction*>()) {
+    if (action->text().replace(u"&&"_qs, u"&"_qs) != fromUtf8(title)) continue;
+    return toCGPoint(QPointF(bar->mapTo(&canvas, bar->actionGeometry(action).center())));
+  }
+  throw std::logic_error("the menu bar has no such menu");
+}
 
 std::string helpTagAt(WindowRef window, HIPoint point) {
   QWidget& canvas = canvasOf(window);

@@ -52,6 +52,9 @@ void resize(WindowRef window, int width, int height);
 void move(WindowRef window, int left, int top);
 void close(WindowRef window);
 
+// The middle of a menu's title in the menu bar that the window shows. Throws when it has none.
+HIPoint menuTitleIn(WindowRef window, std::string_view title);
+
 // Rests the mouse there and answers the help tag that appears.
 std::string helpTagAt(WindowRef window, HIPoint point);
 

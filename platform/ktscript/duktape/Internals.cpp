@@ -13,7 +13,10 @@ struct duk_hobject;
 struct duk_tval_struct;
 
 static bool ktInterrupt(void* hooks);
-static bool ktIsStackExhausted();
+static bool ktEveryInstruction(void* hooks);
+static void ktDebuggerStatement(duk_hthread* thread);
+static void ktThrown(duk_hthread* thread);
+static bool ktIsStackExhausted(duk_hthread* thread);
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval_struct* left, duk_tval_struct* right);
 static void ktObjectFreed(duk_heap* heap, duk_hobject* object);
 static void ktKeepSource(duk_compiler_ctx* compiler, duk_size_t start);
@@ -29,7 +32,45 @@ static bool isProxy(const duk_tval* value) {
 
 static bool ktInterrupt(void* hooks) { return static_cast<Hooks*>(hooks)->shouldStop(); }
 
-static bool ktIsStackExhausted() { return KtScript::isNativeStackExhausted(); }
+static bool ktEveryInstruction(void* hooks) {
+  return static_cast<Hooks*>(hooks)->wantsEveryInstruction();
+}
+
+static void ktDebuggerStatement(duk_hthread* thread) {
+  KtScript::Duktape::getHooks(thread).debuggerStatement();
+}
+
+// Duktape's own debugger would look at the throw here; ours is told instead. Hooks that stop in a
+// debugger may run scripts, which must not see the pending throw.
+static void ktThrown(duk_hthread* thread) {
+  duk_heap* heap = thread->heap;
+  if (heap->lj.type != DUK_LJ_TYPE_THROW || heap->creating_error) return;
+  duk_tval* thrown = &heap->lj.value1;
+  if (DUK_TVAL_IS_OBJECT(thrown) &&
+      DUK_TVAL_GET_OBJECT(thrown) == thread->builtins[DUK_BIDX_DOUBLE_ERROR]) {
+    return;
+  }
+  const bool uncaught = !duk__have_active_catcher(thread);
+
+  duk_push_tval(thread, thrown);
+  DUK_TVAL_DECREF_NORZ(thread, thrown);
+  DUK_TVAL_SET_UNDEFINED(thrown);
+  heap->lj.type = DUK_LJ_TYPE_UNKNOWN;
+
+  KtScript::Duktape::getHooks(thread).thrown(uncaught);
+
+  heap->lj.type = DUK_LJ_TYPE_THROW;
+  thrown = DUK_GET_TVAL_NEGIDX(thread, -1);
+  DUK_TVAL_SET_TVAL(&heap->lj.value1, thrown);
+  DUK_TVAL_INCREF(thread, thrown);
+  duk_pop(thread);
+}
+
+// Reporting the error calls our throw hook, which must still find room, or the report itself
+// fails and the script gets a meaningless double error instead.
+static bool ktIsStackExhausted(duk_hthread* thread) {
+  return KtScript::isNativeStackExhausted(thread->heap->augmenting_error);
+}
 
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval* left, duk_tval* right) {
   if (!isProxy(left) && !isProxy(right)) return duk_js_equals_helper(thread, left, right, 0);
@@ -89,6 +130,104 @@ const char* getClassName(duk_context* context, duk_idx_t index) {
 void interruptNow(duk_context* context) {
   context->interrupt_init -= context->interrupt_counter;
   context->interrupt_counter = 0;
+}
+
+namespace {
+
+bool isScript(const duk_activation* activation) {
+  return activation->func && DUK_HOBJECT_IS_COMPFUNC(activation->func);
+}
+
+uint32_t lineOf(duk_hthread* thread, duk_activation* activation, bool isInnermost) {
+  duk_uint_fast32_t pc = duk_hthread_get_act_curr_pc(thread, activation);
+  if (!isInnermost && pc > 0) --pc;
+  duk_hbuffer_fixed* lines = nullptr;
+  if (duk_tval* value = duk_hobject_find_entry_tval_ptr_stridx(thread->heap, activation->func,
+                                                               DUK_STRIDX_INT_PC2LINE);
+      value && DUK_TVAL_IS_BUFFER(value)) {
+    lines = reinterpret_cast<duk_hbuffer_fixed*>(DUK_TVAL_GET_BUFFER(value));
+  }
+  return lines ? static_cast<uint32_t>(duk__hobject_pc2line_query_raw(thread, lines, pc)) : 0;
+}
+
+std::string textOf(duk_hthread* thread, duk_hobject* object, duk_small_uint_t key) {
+  const duk_tval* value = duk_hobject_find_entry_tval_ptr_stridx(thread->heap, object, key);
+  if (!value || !DUK_TVAL_IS_STRING(value)) return {};
+  const duk_hstring* text = DUK_TVAL_GET_STRING(value);
+  return {reinterpret_cast<const char*>(DUK_HSTRING_GET_DATA(text)), DUK_HSTRING_GET_BYTELEN(text)};
+}
+
+duk_activation* findActivation(duk_hthread* thread, const void* wanted, duk_int_t& level) {
+  level = -1;
+  for (duk_activation* activation = thread->callstack_curr; activation;
+       activation = activation->parent, --level) {
+    if (activation == wanted) return activation;
+  }
+  DUK_ERROR_RANGE(thread, "the frame has ended");
+  DUK_WO_NORETURN(return nullptr;);
+}
+
+}  // namespace
+
+std::vector<Frame> getFrames(duk_context* context, bool hasRun) {
+  std::vector<Frame> frames;
+  size_t depth = context->callstack_top;
+  for (duk_activation* activation = context->callstack_curr; activation;
+       activation = activation->parent, --depth) {
+    if (!isScript(activation)) continue;
+    frames.push_back(
+        {.activation = activation,
+         .file = textOf(context, activation->func, DUK_STRIDX_FILE_NAME),
+         .function = textOf(context, activation->func, DUK_STRIDX_NAME),
+         .line = lineOf(context, activation, !hasRun && activation == context->callstack_curr),
+         .depth = depth});
+  }
+  return frames;
+}
+
+Position getPosition(duk_context* context, const void* previousActivation) {
+  duk_activation* activation = context->callstack_curr;
+  if (!activation || !isScript(activation)) return {};
+  Position position{.activation = activation,
+                    .depth = context->callstack_top,
+                    .line = lineOf(context, activation, true)};
+  position.lineChanged = activation->prev_line != position.line;
+  activation->prev_line = position.line;
+  if (position.lineChanged || activation != previousActivation) {
+    position.file = textOf(context, activation->func, DUK_STRIDX_FILE_NAME);
+    position.function = textOf(context, activation->func, DUK_STRIDX_NAME);
+  }
+  return position;
+}
+
+void evaluateIn(duk_context* context, const void* activation) {
+  duk_int_t level;
+  duk_activation* frame = findActivation(context, activation, level);
+  // The call of eval adds an activation of its own.
+  duk_push_c_function(context, duk_bi_global_object_eval, 2);
+  duk_push_undefined(context);
+  duk_dup(context, -3);
+  duk_push_int(context, level - 1);
+  const duk_small_uint_t flags = isScript(frame) ? DUK_CALL_FLAG_DIRECT_EVAL : 0;
+  if (duk_pcall_method_flags(context, 2, flags) != DUK_EXEC_SUCCESS) duk_throw(context);
+  duk_remove(context, -2);
+}
+
+void pushVariables(duk_context* context, const void* activation) {
+  duk_int_t level;
+  duk_activation* frame = findActivation(context, activation, level);
+  duk_push_object(context);
+  duk_hobject* names = isScript(frame) ? duk_hobject_get_varmap(context, frame->func) : nullptr;
+  if (!names) return;
+  duk_push_hobject(context, names);
+  duk_enum(context, -1, 0);
+  while (duk_next(context, -1, 0)) {
+    duk_js_getvar_activation(context, frame, duk_known_hstring(context, -1), 0);
+    // [ ... object names enumerator name value this ]
+    duk_pop(context);
+    duk_put_prop(context, -5);
+  }
+  duk_pop_2(context);
 }
 
 }  // namespace KtScript::Duktape

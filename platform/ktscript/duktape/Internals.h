@@ -2,7 +2,11 @@
 
 #include <duktape.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "platform/ktscript/duktape/Frames.h"
 
 // All that the engine needs of Duktape beyond its public interface.
 namespace KtScript::Duktape {
@@ -10,8 +14,17 @@ namespace KtScript::Duktape {
 // What a heap calls back. It is the heap's user data.
 class Hooks {
  public:
-  // Called every so many instructions. True throws, and goes on throwing as long as it is true.
+  // Called every so many instructions, or before each one while `wantsEveryInstruction` holds.
+  // True throws, and goes on throwing as long as it is true.
   virtual bool shouldStop() = 0;
+  virtual bool wantsEveryInstruction() = 0;
+
+  // A `debugger` statement has run. Must not throw.
+  virtual void debuggerStatement() = 0;
+
+  // A value, on top of the stack, is about to be thrown; `uncaught` when no script catches it.
+  // Must not throw.
+  virtual void thrown(bool uncaught) = 0;
 
   // `==` with a proxy on either side; the operands are on top of the stack, and it may throw.
   // Empty leaves the answer to the language.
@@ -36,5 +49,20 @@ const char* getClassName(duk_context* context, duk_idx_t index);
 
 // Makes the next instruction ask `shouldStop`.
 void interruptNow(duk_context* context);
+
+// The activations of script functions, innermost first. The innermost has the line that runs next,
+// or with `hasRun` the line of the instruction that has just run; the others the line of their
+// call.
+std::vector<Frame> getFrames(duk_context* context, bool hasRun);
+
+// Where the innermost activation is, for each instruction.
+Position getPosition(duk_context* context, const void* previousActivation);
+
+// Evaluates the string on top of the stack as if it were written in the activation's function, and
+// replaces it by the result. May throw.
+void evaluateIn(duk_context* context, const void* activation);
+
+// Pushes a plain object with a copy of the activation's variables. May throw.
+void pushVariables(duk_context* context, const void* activation);
 
 }  // namespace KtScript::Duktape

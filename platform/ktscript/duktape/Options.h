@@ -8,6 +8,7 @@
 #define DUK_USE_INTERRUPT_COUNTER
 
 #define DUK_USE_EXEC_TIMEOUT_CHECK(hooks) ktInterrupt(hooks)
-#define DUK_USE_NATIVE_STACK_CHECK() ktIsStackExhausted()
+// Duktape expands this inside a function whose thread is `thr`.
+#define DUK_USE_NATIVE_STACK_CHECK() ktIsStackExhausted(thr)
 
 #undef DUK_USE_NONSTD_STRING_FROMCHARCODE_32BIT

@@ -45,5 +45,13 @@ function(morvane_prepare_duktape folder)
   duktape_insert("" "/* [ ... filename (temps) func ] */" " if (is_funcexpr) ktKeepSource(comp_ctx, 0);")
   duktape_insert("" "DUK_INTERNAL duk_ret_t duk_bi_function_prototype_to_string(duk_hthread *thr) {"
                  " if (ktPushSource(thr)) return 1;")
+  # Our debugger: stepping and breakpoints check every instruction, `debugger` statements and
+  # throws stop in it.
+  duktape_insert("if (ktEveryInstruction(thr->heap->heap_udata)) immediate = 1;\n\t"
+                 "if (immediate) {\n\t\t/* Cause an interrupt after executing one instruction. */" "")
+  duktape_insert("" "DUK_D(DUK_DPRINT(\"DEBUGGER statement ignored, debugger not attached\"));"
+                 " DUK__SYNC_AND_NULL_CURR_PC(); ktDebuggerStatement(thr); goto restart_execution;")
+  duktape_insert("" "DUK_INTERNAL void duk_err_check_debugger_integration(duk_hthread *thr) {"
+                 " ktThrown(thr); return;")
   duktape_write(${folder}/duktape.c)
 endfunction()

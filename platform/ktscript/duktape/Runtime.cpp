@@ -4,6 +4,9 @@
 
 #include "platform/ktcore/Context.h"
 #include "platform/ktcore/ScopeGuard.h"
+#include "platform/ktcore/Time.h"
+#include "platform/ktscript/DebugAPI.h"
+#include "platform/ktscript/Debugger.h"
 #include "platform/ktscript/Engine.h"
 #include "platform/ktscript/duktape/Exceptions.h"
 #include "platform/ktscript/duktape/GlobalObject.h"
@@ -22,12 +25,16 @@ constexpr duk_idx_t kWorkingSlots = 16;
 
 constexpr const char* kKeptObjectsKey = "kept";
 
+// The context callback may poll a port, which is dear when every instruction asks.
+constexpr int64_t kCallbackInterval = 2000;  // microseconds
+
 }  // namespace
 
 Runtime::Runtime(Engine& engine)
     : engine_(engine),
       wrappers_(std::make_unique<Wrappers>(*this)),
       pins_(std::make_unique<Pins>(*this)),
+      debug_(std::make_unique<DebugAPI>(*this)),
       global_(makeRef<GlobalObject>(*this)),
       context_(Duktape::createHeap(*this)) {
   const auto setUp = [](duk_context* context, void*) { of(context).setUpHeap(); };
@@ -70,13 +77,22 @@ Code Runtime::protect(Error* errors, Callback callback, void* data) {
     const Engine::Scope current(engine_);
     {
       const ScopedValue depth(depth_, depth_ + 1);
+      if (depth_ == 1) {
+        runNumber_ = ++runsStarted_;
+        if (wantsEveryInstruction()) Duktape::interruptNow(context_);
+      }
       failure = callSafely(callback, data);
       if (stopCode_ != kOk)
         failure = {.code = stopCode_, .file = failure.file, .line = failure.line};
       if (depth_ == 1) stopCode_ = kOk;
       wrappers_->releaseDropped();
     }
-    if (depth_ == 0) stopCode_ = kOk;
+    if (depth_ == 0) {
+      runNumber_ = 0;
+      stopCode_ = kOk;
+      deadline_ = 0;
+      debug_->runEnded();
+    }
     if (endWhenIdle_) shutdown();
   }
   if (failure.code != kOk && errors) errors->push(failure);
@@ -106,15 +122,46 @@ void Runtime::stop(Code code) {
   Duktape::interruptNow(context_);
 }
 
+void Runtime::setTimeLimit(int32_t milliseconds) {
+  deadline_ = milliseconds > 0 ? Time::getTicks() + milliseconds : 0;
+}
+
 bool Runtime::shouldStop() {
   if (stopCode_ != kOk) return true;
+  debug_->atInstruction();
+  if (stopCode_ != kOk) return true;
+  if (deadline_ != 0 && Time::getTicks() >= deadline_) stop(kAborted);
+  if (debug_->isAtBreak() || !mayAskCallback()) return stopCode_ != kOk;
 
+  Debugger* debugger = engine_.getDebugger();
+  if (debugger && engine_.getDebugLevel() > 0) {
+    catchErrors(nullptr, [&] {
+      debugger->poll();
+      return kOk;
+    });
+  }
   // A copy, since the callback may replace itself.
   const Context::Callback mayGoOn = Context::get().getCallback();
   if (mayGoOn && catchErrors(nullptr, [&] { return mayGoOn() ? kOk : kAborted; }) != kOk) {
     stop(kAborted);
   }
   return stopCode_ != kOk;
+}
+
+bool Runtime::mayAskCallback() {
+  if (!wantsEveryInstruction()) return true;
+  const int64_t now = Time::getHiResTimer();
+  if (now - lastCallback_ < kCallbackInterval) return false;
+  lastCallback_ = now;
+  return true;
+}
+
+bool Runtime::wantsEveryInstruction() { return debug_->wantsEveryInstruction(); }
+
+void Runtime::debuggerStatement() { debug_->atDebuggerStatement(); }
+
+void Runtime::thrown(bool uncaught) {
+  if (stopCode_ == kOk) debug_->atThrow(uncaught);
 }
 
 std::optional<bool> Runtime::compareLoosely() { return Traps::compareLoosely(*this); }

@@ -8,6 +8,7 @@
 
 namespace KtScript {
 
+class DebugAPI;
 class Engine;
 class GlobalObject;
 class Pins;
@@ -32,6 +33,7 @@ class Runtime final : private Duktape::Hooks {
   duk_context* context() const { return context_; }
   Wrappers& wrappers() const { return *wrappers_; }
   GlobalObject& global() const { return *global_; }
+  DebugAPI& debug() const { return *debug_; }
 
   bool hasEnded() const { return context_ == nullptr; }
   bool isOwnThread() const { return thread_ == std::this_thread::get_id(); }
@@ -54,6 +56,15 @@ class Runtime final : private Duktape::Hooks {
   // Keeps the object on top of the stack alive as long as the heap, and answers its address.
   void* keepForever();
 
+  // Ends the outermost run with kAborted once `milliseconds` have passed; 0 for no limit.
+  void setTimeLimit(int32_t milliseconds);
+
+  // True while a script runs.
+  bool isRunning() const { return depth_ > 0; }
+
+  // Counts the outermost runs from 1; 0 while none is under way.
+  uint64_t runNumber() const { return runNumber_; }
+
   // See Engine.
   void stop(KtCore::Code code);
   void collectGarbage();
@@ -63,6 +74,10 @@ class Runtime final : private Duktape::Hooks {
   using Callback = void (*)(duk_context*, void*);
 
   bool shouldStop() override;
+  bool wantsEveryInstruction() override;
+  void debuggerStatement() override;
+  void thrown(bool uncaught) override;
+  bool mayAskCallback();
   std::optional<bool> compareLoosely() override;
   void proxyFreed(void* target) override;
 
@@ -77,11 +92,16 @@ class Runtime final : private Duktape::Hooks {
   const std::thread::id thread_ = std::this_thread::get_id();
   std::unique_ptr<Wrappers> wrappers_;
   std::unique_ptr<Pins> pins_;
+  std::unique_ptr<DebugAPI> debug_;
   KtCore::Ref<GlobalObject> global_;
   duk_context* context_ = nullptr;
   void* scriptGlobal_ = nullptr;
 
   int depth_ = 0;  // of `protect`
+  uint64_t runNumber_ = 0;
+  uint64_t runsStarted_ = 0;
+  int64_t deadline_ = 0;      // in ticks; 0 for none
+  int64_t lastCallback_ = 0;  // in microseconds
   KtCore::Code stopCode_ = KtCore::kOk;
   bool endWhenIdle_ = false;
   bool isEnding_ = false;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 namespace KtScript::Duktape {
-namespace {
 
 KtCore::String decode(std::string_view bytes) {
   std::u16string units(bytes.size(), u'\0');
@@ -31,8 +30,6 @@ KtCore::String decode(std::string_view bytes) {
   units.resize(count);
   return units;
 }
-
-}  // namespace
 
 std::string encode(const KtCore::String& text) {
   std::string bytes;

@@ -11,6 +11,7 @@
 namespace KtScript::Duktape {
 
 std::string encode(const KtCore::String& text);
+KtCore::String decode(std::string_view bytes);
 void pushString(duk_context* context, const KtCore::String& text);
 
 // Converts the value in place, as a script would.

@@ -30,6 +30,13 @@ Mismatch testClass(const Variant& value, int32_t classID) {
   return ProductObject::findHandle(value, classID) ? Mismatch::kNone : Mismatch::kContent;
 }
 
+Mismatch Conversion<QString>::test(const Argument& argument) {
+  if (argument.value().getType() != Variant::Type::kString) return Mismatch::kType;
+  return argument.value().getString().view().find(u'\0') == std::u16string_view::npos
+             ? Mismatch::kNone
+             : Mismatch::kHoldsNul;
+}
+
 QString Conversion<QString>::read(const Argument& argument) {
   return QString(argument.value().getString().chars());
 }

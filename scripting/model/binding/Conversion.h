@@ -107,16 +107,23 @@ struct Conversion<Integer> : TypedArgument<Variant::Type::kNumber> {
   static Variant wrap(Integer value) { return static_cast<double>(value); }
 };
 
+// The core reads a text up to its first NUL, so a text that holds one does not fit: it would
+// reach the core cut short, and name another path, namespace or value than the script gave.
+// Names are the exception; see Binding::naming.
 template <>
-struct Conversion<orvex::q::QString> : TypedArgument<Variant::Type::kString> {
+struct Conversion<orvex::q::QString> {
   static constexpr const char* kTypeName = "string";
+  static Mismatch test(const Argument& argument);
   static orvex::q::QString read(const Argument& argument);
   static Variant wrap(const orvex::q::QString& text);
 };
 
 template <>
-struct Conversion<KtCore::String> : TypedArgument<Variant::Type::kString> {
+struct Conversion<KtCore::String> {
   static constexpr const char* kTypeName = "string";
+  static Mismatch test(const Argument& argument) {
+    return Conversion<orvex::q::QString>::test(argument);
+  }
   static KtCore::String read(const Argument& argument) { return argument.value().getString(); }
 };
 

@@ -39,10 +39,16 @@ KtCore::LivePropertyManager makeManager(const Conventions& conventions,
   return KtCore::LivePropertyManager(table);
 }
 
+// A name with a NUL goes on as the empty name, which the core refuses as it refuses any bad name.
+Mismatch test(const Binding& form, int32_t index, ProductObject& object, const Array& args) {
+  const Mismatch mismatch = form.parameters[index].test({object, args, index});
+  return mismatch == Mismatch::kHoldsNul && form.nameArgument == index ? Mismatch::kNone : mismatch;
+}
+
 bool acceptsAll(const Binding& form, ProductObject& object, const Array& args) {
   int32_t index = 0;
-  return std::ranges::all_of(form.parameters, [&](const Parameter& parameter) {
-    return parameter.test({object, args, index++}) == Mismatch::kNone;
+  return std::ranges::all_of(form.parameters, [&](const Parameter&) {
+    return test(form, index++, object, args) == Mismatch::kNone;
   });
 }
 
@@ -153,10 +159,11 @@ PropertyTable::Exit PropertyTable::checkArguments(const Binding& form, ProductOb
                                                   const Array& args) const {
   for (int32_t index = 0; index < std::ssize(form.parameters); ++index) {
     if (const Code code = askGuard(form, index, object, args)) return {code};
-    switch (form.parameters[index].test({object, args, index})) {
+    switch (test(form, index, object, args)) {
       case Mismatch::kNone: break;
       case Mismatch::kType: return {form.wrongType, records(form, kRecordType)};
-      case Mismatch::kContent: return {KtCore::kWrongArgumentType, false};
+      case Mismatch::kContent:
+      case Mismatch::kHoldsNul: return {KtCore::kWrongArgumentType, false};
       case Mismatch::kNegativeSize: return {KtCore::kRuntimeFailure};
     }
   }

@@ -47,6 +47,16 @@ TEST(StartUp, SharesTheHostsBrokerAndSession) {
     EXPECT_EQ(references(session), 1);
     EXPECT_NE(QS_LOOKUP(getProc, Status, New), nullptr) << "the host's core has to keep running";
   }
+  for (QSessionRef given : {session, QSessionRef{}}) {
+    MVHandle* handle = InitializeSDK(getProc, given, 0);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_GT(references(session), 1);
+    TerminateSDK(handle);
+    Cleanup();
+    Shutdown();
+    EXPECT_EQ(references(session), 1);
+    EXPECT_NE(QS_LOOKUP(getProc, Status, New), nullptr);
+  }
 
   reinterpret_cast<JYTTerminateProc>(dlsym(core, "JYTTerminate"))();
   KDXTerminate();

@@ -12,6 +12,7 @@ enum class MenuKind {
   kMenu = 2,  // in the menu bar
   kSubmenu = 3,
   kCommand = 4,
+  kUnplaced = 5,  // made by `new`, and not yet placed
   kPopupMenu = 6,
 };
 

@@ -10,12 +10,14 @@ class UIWidgetSwivoPlayerInterface : public WidgetInterface {
  public:
   static constexpr auto kID = WidgetInterfaceId::kPlayer;
 
-  virtual void loadMovie(const String& path) = 0;
-  virtual void playMovie(bool flag) = 0;
-  virtual void stopMovie() = 0;
+  // A local path or a web address.
+  virtual void load(const String& path) = 0;
+  virtual void play(bool flag) = 0;
+  virtual void stop() = 0;
 
-  // The request and the answer are XML.
-  virtual String invokePlayerFunction(const String& request) = 0;
+  // Calls a function of the movie. The request and the answer are the XML of a PlayerCall; the
+  // answer is empty when the movie gave none.
+  virtual String invoke(const String& request) = 0;
 };
 
 }  // namespace Wexel

@@ -1,10 +1,13 @@
 #include "ui/mac/root/OS_Wexel.h"
 
 #include "platform/carbon/Fonts.h"
+#include "platform/carbon/Menus.h"
 #include "ui/core/window/ProxyWindowElement.h"
 #include "ui/elements/StandardElementServices.h"
+#include "ui/elements/menus/MenuElement.h"
 #include "ui/events/MouseState.h"
 #include "ui/mac/containers/events/MacOS_WidgetRegistry.h"
+#include "ui/mac/containers/menus/MacOS_MenuWidget.h"
 #include "ui/mac/containers/panels/MacOS_PanelWidget.h"
 #include "ui/mac/containers/panels/OS_GroupWidget.h"
 #include "ui/mac/containers/support/OSError.h"
@@ -22,8 +25,6 @@ namespace {
 // Hosts know a failure to start the text engine by this place.
 constexpr char kStartLocation[] = "start";
 constexpr int32_t kStartLine = 239;
-
-constexpr int64_t kLeastIDsInRange = 2048;
 
 struct ThemeValue {
   const char* type;
@@ -46,8 +47,6 @@ constexpr ThemeValue kThemeValues[] = {
     {"pen", "foreground.inactive", kThemeTextColorMenuItemDisabled},
     {"pen", "selection", kThemeTextColorMenuItemSelected},
 };
-
-bool isUsableRange(int64_t first, int64_t last) { return last - first + 1 >= kLeastIDsInRange; }
 
 // Nothing is thrown at the host.
 template <class Make>
@@ -147,11 +146,25 @@ int32_t OS_Wexel::setHostValue(int32_t value) {
 Code OS_Wexel::setMenuIdPrefixes(const char* first, const char* second, const char* third,
                                  Error* errors) {
   if (!initialized_) return report(kNotInitialized, errors);
-  if (!isUsableRange(configuration_.firstMenuID, configuration_.lastMenuID) ||
-      !isUsableRange(configuration_.firstCommandID, configuration_.lastCommandID))
-    return report(kOutOfRange, errors);
-  return catchErrors(errors,
-                     [&] { return WexelBase::setMenuIdPrefixes(first, second, third, errors); });
+  const Code ranges = catchErrors(errors, [&] {
+    MacOS_MenuWidget::setMenuIDRange(configuration_.firstMenuID, configuration_.lastMenuID);
+    MacOS_MenuWidget::setCommandIDRange(configuration_.firstCommandID,
+                                        configuration_.lastCommandID);
+    return kOk;
+  });
+  if (ranges != kOk) return ranges;
+  return catchErrors(errors, [&] {
+    MenuElement::createMenuBar(MacOS_MenuWidget::create);
+    return WexelBase::setMenuIdPrefixes(first, second, third, errors);
+  });
+}
+
+Code OS_Wexel::showMenuBar(WindowRef window, Error* errors) {
+  if (!initialized_) return report(kNotInitialized, errors);
+  return catchErrors(errors, [&] {
+    checkOSStatus(ShowMenuBarInWindow(window));
+    return kOk;
+  });
 }
 
 Ref<WindowElement> OS_Wexel::createWindowForNativeWindow(const char* typeWord, WindowRef window,

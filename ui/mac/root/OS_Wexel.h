@@ -15,7 +15,8 @@ struct HostConfiguration {
   int32_t hostValue = 0;
   int32_t secondHostValue = 0;
 
-  // The ids that the toolkit may give to menus and commands, both ends included.
+  // The ids that the toolkit may give to menus and commands: from the one after the first up to the
+  // last, at least 2048 of each. Menus need them, so the default leaves scripts without.
   int16_t firstMenuID = 0;
   int16_t lastMenuID = 0;
   uint32_t firstCommandID = 0x4000;
@@ -40,8 +41,16 @@ class OS_Wexel final : public WexelBase {
   // Stores the second host value and answers it; 0 unless the toolkit is up.
   int32_t setHostValue(int32_t value);
 
+  // Lets scripts make menus and reach the host's: the menu bar and the class "MenuElement" exist
+  // from then on. Scripts find a host's menu or command by its path, such as "file/open", which the
+  // host's lookup callbacks get behind one of these prefixes. Only the first call sets them.
+  // kOutOfRange when the configuration has too few ids.
   Code setMenuIdPrefixes(const char* first, const char* second, const char* third,
                          Error* errors) override;
+
+  // Shows the menus across the top of one of the host's windows, which must have been shown. No
+  // other window has them, and a later call moves them.
+  Code showMenuBar(WindowRef window, Error* errors = nullptr);
 
   // These make an element over a window or a view of the host's, which stays the host's. They
   // answer null for any failure. The host passes the events of those on to `handleCarbonEvent`.

@@ -18,6 +18,7 @@
 #include "ui/mac/controls/lists/OS_ListItemWidget.h"
 #include "ui/mac/controls/pictures/OS_CustomWidget.h"
 #include "ui/mac/controls/pictures/OS_ImageWidget.h"
+#include "ui/mac/controls/player/OS_SwivoPlayerWidget.h"
 #include "ui/mac/controls/ranges/MacOS_ProgressbarWidget.h"
 #include "ui/mac/controls/ranges/MacOS_ScrollbarWidget.h"
 #include "ui/mac/controls/ranges/MacOS_SliderWidget.h"
@@ -66,6 +67,7 @@ const Binding kBindings[] = {
     {kScrollbarElement, createUnwrappedWidget<MacOS_ScrollbarWidget>},
     {kSliderElement, createUnwrappedWidget<MacOS_SliderWidget>},
     {kStaticTextElement, MacOS_StaticTextWidget::create},
+    {kSwivoPlayerElement, createUnwrappedWidget<OS_SwivoPlayerWidget>},
     {kTreeViewElement, createUnwrappedWidget<MacOS_TreeViewWidget>},
 };
 

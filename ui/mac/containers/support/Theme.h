@@ -15,6 +15,7 @@ inline constexpr ThemeID kMacOS_NoTheme = -1000000;
 // How a port shows colours.
 struct PortDepth {
   explicit PortDepth(CGrafPtr port);
+  PortDepth(int16_t pixelDepth, bool inColor) : depth(pixelDepth), isColor(inColor) {}
 
   RGBAColor getThemeBrushRGBA(ThemeID id) const;
   RGBAColor getThemeTextRGBA(ThemeID id) const;

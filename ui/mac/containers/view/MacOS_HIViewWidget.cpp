@@ -60,10 +60,16 @@ void MacOS_HIViewWidget::disposeControl(bool destroying) {
 
 void MacOS_HIViewWidget::installActionProc() { SetControlAction(control_, actionProc); }
 
+void MacOS_HIViewWidget::addEventTypes(std::span<const EventTypeSpec> types) {
+  addedEventTypes_.insert(addedEventTypes_.end(), types.begin(), types.end());
+  if (handler_) checkOSStatus(AddEventTypesToHandler(handler_, types));
+}
+
 void MacOS_HIViewWidget::installControlHandler() {
   if (handler_) return;
   handler_ = MacOS_WidgetRegistry::installHandler(GetControlEventTarget(control_), getEventTypes(),
                                                   control_);
+  if (!addedEventTypes_.empty()) AddEventTypesToHandler(handler_, addedEventTypes_);
 }
 
 void MacOS_HIViewWidget::removeControlHandler() {

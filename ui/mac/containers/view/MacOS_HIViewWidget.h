@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/carbon/Controls.h"
 #include "platform/carbon/Views.h"
@@ -139,6 +140,10 @@ class MacOS_HIViewWidget : public UIWidget {
 
   void installActionProc();
 
+  // Events of other classes that the widget's handler is to hear too, now and whenever it is
+  // installed again.
+  void addEventTypes(std::span<const EventTypeSpec> types);
+
   template <class State = MacOS_HIViewWidgetGState, class Widget>
   State& createGState(Widget& widget) {
     gstate_ = std::make_unique<State>(widget);
@@ -207,6 +212,7 @@ class MacOS_HIViewWidget : public UIWidget {
 
   ControlRef control_ = nullptr;
   EventHandlerRef handler_ = nullptr;
+  std::vector<EventTypeSpec> addedEventTypes_;
   HIViewTrackingAreaRef trackingArea_ = nullptr;
   bool composited_ = false;
   bool mousePressed_ = false;

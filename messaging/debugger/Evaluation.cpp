@@ -1,0 +1,184 @@
+// Running and inspecting scripts for the IDE.
+
+#include <algorithm>
+
+#include "messaging/debugger/DebugText.h"
+#include "messaging/debugger/IDEBackend.h"
+#include "messaging/debugger/IDEBackendData.h"
+#include "messaging/debugger/RequestText.h"
+#include "platform/ktcore/File.h"
+#include "platform/ktscript/DataPool.h"
+#include "platform/ktscript/ParserAPI.h"
+#include "platform/ktscript/ScriptContainer.h"
+
+namespace KtObjects {
+
+using namespace KtCore;
+using namespace RequestText;
+using KtScript::DebugAPI;
+using KtScript::Engine;
+using KtScript::ParserAPI;
+
+namespace {
+
+// Files in these encodings are read as they are; others as UTF-8, or failing that, as the system's.
+constexpr std::string_view kReadableEncodings[] = {"UCS-2LE", "UCS-2BE", "UCS-4LE",
+                                                   "UCS-4BE", "UTF8",    "UTF-8"};
+
+}  // namespace
+
+String IDEBackend::executeCommand(Engine& engine, const Parleyn::Message& message, Error& errors) {
+  IDEBackendData& record = *data_;
+  engine.clearErrors();
+  if (message.getHeader("Command").empty() && !message.body.empty()) {
+    XML document;
+    if (XML::parse(text(message.body), document, &errors) != kOk) return {};
+    IDEEngineData* data = findData(engine.getName());
+    if (!data) {
+      errors.push(kCannotExecute, engine.getName());
+      return {};
+    }
+    const XML result = evaluateXML(*data, document, errors);
+    return result.getName().empty() ? String() : result.toString();
+  }
+
+  const String identifier = text(message.getHeader("ScriptID"));
+  String source = text(message.body);
+  if (!identifier.empty() && source.empty()) {
+    Code code = kOk;
+    if (identifier.startsWith(u"(")) {
+      code = kCannotExecute;
+    } else if (isPath(identifier)) {
+      code = readScriptFile(identifier, source);
+    } else {
+      code = getScriptSource(engine.getName(), identifier, source);
+    }
+    if (code != kOk) {
+      errors.push(code, identifier);
+      return {};
+    }
+  }
+
+  ParserAPI* parser = engine.getInterface<ParserAPI>();
+  const String includePath = parser ? parser->getIncludePath() : String();
+  if (parser && isPath(identifier)) {
+    parser->setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath);
+  }
+  const int32_t timeLimit = number(message, "ScriptTimeout");
+  const int32_t debugLevel = number(message, "DebugLevel");
+  const int32_t profiling = number(message, "Profiling");
+  const int32_t flags = number(message, "DebugFlags");
+  record.profiles.erase(engine.getName());
+
+  const Ref<KtScript::ScriptContainer> script = engine.compile(source, identifier);
+  if (parser) parser->setIncludePath(includePath);
+
+  Variant result;
+  if (script && engine.getError().empty()) {
+    const int32_t savedLevel = engine.getDebugLevel();
+    const int32_t savedProfiling = engine.getProfilingLevel();
+    const int32_t savedFlags = engine.getDebugFlags();
+    engine.setDebugLevel(debugLevel);
+    engine.setProfilingLevel(profiling);
+    engine.setDebugFlags((savedFlags & ~kDebugFlagsOfRequests) | flags);
+    DebugAPI* debug = engine.getInterface<DebugAPI>();
+    debug->getProfilerData(nullptr, true);
+    engine.run(*script, timeLimit, &result);
+    engine.setDebugLevel(savedLevel);
+    engine.setProfilingLevel(savedProfiling);
+    engine.setDebugFlags(savedFlags);
+    debug->getProfilerData(&record.profiles[engine.getName()], true);
+    // A stop that the IDE asked for ends with the run.
+    if (IDEEngineData* data = findData(engine)) data->clearStopRequest();
+  }
+  if (!engine.getError().empty()) {
+    errors.push(engine.getError());
+    engine.clearErrors();
+  }
+  return errors.empty() ? DebugText::valueText(result) : String();
+}
+
+XML IDEBackend::evaluateXML(IDEEngineData& data, const XML& document, Error& errors) {
+  data.engine().clearErrors();
+  const String file = document.getAttribute(u"file");
+  Code code = kOk;
+  if (!file.empty() && !document.findChild(u"source")) {
+    if (file.startsWith(u"(")) {
+      code = kCannotExecute;
+    } else if (!isPath(file)) {
+      String ignored;
+      code = getScriptSource(data.name(), file, ignored);
+    }
+  }
+  if (code != kOk) {
+    errors.push(code, file);
+    return {};
+  }
+  return data.debug().executeXML(document, &errors);
+}
+
+Code IDEBackend::readScriptFile(const String& path, String& text) {
+  FileSpec spec(path);
+  if (const Code code = spec.resolveInPlace(); code != kOk) return code;
+  File file(spec);
+  if (const Code code = file.open("r"); code != kOk) return code;
+  const std::string_view encoding = file.getEncoding().getName();
+  if (file.hasByteOrderMark() &&
+      std::ranges::find(kReadableEncodings, encoding) != std::end(kReadableEncodings)) {
+    return file.read(text);
+  }
+  file.setEncoding(Encoder::getUtf8());
+  Code code = file.read(text);
+  if (code == kMalformedText) {
+    file.setEncoding(Encoder::getSystem());
+    if (code = file.seek(0); code == kOk) code = file.read(text);
+  }
+  return code;
+}
+
+String IDEBackend::propertiesText(IDEEngineData& data, const Parleyn::Message& message,
+                                  Error& errors) {
+  XML request(u"get-properties");
+  request.setAttribute(u"engine", data.name())
+      .setAttribute(u"object", text(message.body))
+      .setAttribute(u"exclude", text(message.getHeader("Exclude")))
+      .setAttribute(u"max", String::print("%ld", number(message, "MaxArrayElements")))
+      .setAttribute(u"all", u"true");
+  const XML answer = data.debug().executeXML(request, &errors);
+  String lines;
+  for (const XML& property : answer.getChildren()) {
+    lines += property.getAttribute(u"type") + u"," + property.getAttribute(u"name") + u"," +
+             DebugText::escape(property.getText());
+    lines += property.getAttribute(u"readonly") == u"true" ? u",true\n" : u"\n";
+  }
+  return lines;
+}
+
+String IDEBackend::profilerText(IDEEngineData* data, const String& engineName) {
+  std::vector<KtScript::ProfilerData> entries;
+  if (auto kept = data_->profiles.find(engineName);
+      kept != data_->profiles.end() && !kept->second.empty()) {
+    entries = std::move(kept->second);
+    kept->second.clear();
+  } else if (data) {
+    data->debug().getProfilerData(&entries, true);
+  }
+
+  String lines;
+  int32_t previousFile = 0;
+  for (const KtScript::ProfilerData& entry : entries) {
+    lines += String::print("%lu,%.0lf,%lu", entry.line, static_cast<double>(entry.microseconds),
+                           entry.hits);
+    if (entry.functionSymbol != 0)
+      lines += u"," + DebugText::escape(KtScript::DataPool::getText(entry.functionSymbol));
+    if (entry.fileSymbol != previousFile) {
+      lines += entry.functionSymbol != 0 ? u"," : u",,";
+      lines += DebugText::escape(KtScript::DataPool::getText(entry.fileSymbol));
+    }
+    previousFile = entry.fileSymbol;
+    lines += u"\n";
+  }
+  return lines;
+}
+
+}  // namespace KtObjects

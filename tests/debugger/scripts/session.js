@@ -1,0 +1,169 @@
+// An IDE session against a running application, in the header form and then in the XML form.
+#include "ide.js"
+
+function headerNote(command) {
+  var note = nextNote();
+  assertEqual(note.headers.Command, command, "notification");
+  assertEqual(note.headers.Engine, engineName);
+  return note;
+}
+
+function expectReply(answer, body, label) {
+  assert(answer.ok, (label || "reply") + " failed: " + answer.body);
+  assertEqual(answer.body, body, label);
+}
+
+// The program under test; the numbers of its lines matter.
+var program = [
+  "var total = 0;",                        // 1
+  "function inner(n) {",                   // 2
+  "  var doubled = n * 2;",                // 3
+  "  return doubled;",                     // 4
+  "}",                                     // 5
+  "function outer(k) {",                   // 6
+  "  var local = k + 1;",                  // 7
+  "  var got = inner(local);",             // 8
+  "  return got + local;",                 // 9
+  "}",                                     // 10
+  "outer(3);"].join("\n");                 // 11
+
+// Connecting and evaluating.
+expectReply(command("Connect", {}), "MVEngine\n", "Connect");
+var info = command("GetInfo", {}).body.split("\n");
+assertEqual([info[0], info[1].split(",").length, info[2]], ["3.92.112", 37, ""]);
+expectReply(command("Eval", {}, "1+1"), "number,2", "Eval");
+expectReply(command("Eval", {}, "'a,b\\\\c\\n'"), "string,a\\,b\\\\c\\n", "escaped result");
+var long = command("Eval", {}, "new Array(70001).join('x')").body;
+assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
+// Script files that the IDE names; args[0] is a folder that holds them.
+expectReply(command("Eval", {ScriptID: args[0] + "/answer.js"}), "number,42", "a UTF-8 file");
+expectReply(command("Eval", {ScriptID: args[0] + "/latin1.js"}), "string,caf\u00e9", "a file that is not UTF-8");
+assertEqual(command("Eval", {ScriptID: "(anonymous)"}).code, "32", "a script without a file");
+var unknownXML = xml('<NoSuchCommand engine="MVEngine"/>');
+assert(!unknownXML.ok && unknownXML.code === "32", "the engine refuses an unknown root: " + JSON.stringify(unknownXML));
+var unknown = command("NoSuchCommand", {});
+assert(!unknown.ok && unknown.code === "32", "an unknown command is error 32: " + JSON.stringify(unknown));
+var malformed = xml("<breakpoints engine='MVEngine'><breakpoint");
+assert(!malformed.ok && malformed.body.length > 0, "malformed XML is an error: " + JSON.stringify(malformed));
+
+// As many breakpoints as anyone likes.
+var many = "";
+for (var line = 1; line <= 300; ++line) many += '<breakpoint file="elsewhere.js" line="' + line + '"/>';
+var kept = xml('<breakpoints engine="MVEngine">' + many + '<breakpoint file="under-test" line="8"/></breakpoints>');
+assertEqual(kept.body.split("<breakpoint ").length - 1, 301, "breakpoints kept");
+
+// A breakpoint, a step into a call, the variables of two frames, and a change to an outer one.
+var run = startEval(program, {DebugLevel: "1"});
+var stop = headerNote("Break");
+assertEqual([stop.headers.ScriptID, stop.headers.CurrentLine, stop.headers.Frames, stop.headers.Frame],
+            ["under-test", "7", "2", "0"], "at the breakpoint");
+assertEqual(stop.body.split("\n")[0], "outer (under-test:8)");
+assert(stop.body.indexOf("\n\n" + program) > 0, "the break carries the source");
+
+expectReply(command("GetScript", {ScriptID: "morvane-3.0:under-test"}), program, "GetScript");
+expectReply(command("Variables", {MaxArrayElements: "2", Exclude: "length"}, "[1, 'a,b', 3]"),
+            "number,0,1\nstring,1,a\\,b\n", "an array's first elements");
+expectReply(command("StepInto", {}), "", "StepInto");
+stop = headerNote("Break");
+assertEqual([stop.headers.CurrentLine, stop.headers.Frames], ["2", "3"], "stepped into inner");
+expectReply(command("Variables", {}, ""), "number,n,4\nundefined,doubled,undefined\n", "inner's variables");
+
+expectReply(command("SwitchFrame", {}, "1"), "", "SwitchFrame");
+var frame = headerNote("Frame");
+assertEqual([frame.headers.ScriptID, frame.headers.CurrentLine, frame.headers.Frames, frame.headers.Frame],
+            ["under-test", "7", "3", "1"], "the outer frame");
+expectReply(command("Variables", {}, ""), "number,k,3\nnumber,local,4\nundefined,got,undefined\n", "outer's variables");
+expectReply(command("Eval", {}, "local = 40"), "number,40", "changing outer's variable");
+
+expectReply(command("StepOver", {}), "", "StepOver");
+stop = headerNote("Break");
+assertEqual([stop.headers.CurrentLine, stop.headers.Frames], ["3", "3"], "stepped over in inner");
+expectReply(command("StepOut", {}), "", "StepOut");
+stop = headerNote("Break");
+assertEqual([stop.headers.CurrentLine, stop.headers.Frames], ["7", "2"], "stepped out to outer");
+expectReply(command("Continue", {}), "", "Continue");
+expectReply(finish(run), "number,48", "the changed variable counted");
+
+// An error that no script catches, whose message has two line feeds.
+run = startEval('function boom() {\n  throw new Error("one\\ntwo\\nthree");\n}\nboom();', {DebugLevel: "1", ScriptID: "boom"});
+stop = headerNote("Error");
+assertEqual([stop.headers.ScriptID, stop.headers.CurrentLine], ["boom", "1"], "at the throw");
+assert(/^one\\ntwo\\nthree/.test(stop.headers.ErrorMessage), "one line: " + stop.headers.ErrorMessage);
+assert(stop.headers.ErrorCode.length > 0, "error code");
+expectReply(command("Continue", {}), "", "Continue after the error");
+var failed = finish(run);
+assert(!failed.ok && failed.body.indexOf("three") >= 0, "the error reaches the IDE: " + JSON.stringify(failed));
+
+// A debugger statement.
+run = startEval("var d = 1;\ndebugger;\nd + 1;", {DebugLevel: "1", ScriptID: "statement"});
+stop = headerNote("Break");
+assertEqual(stop.headers.ScriptID, "statement");
+expectReply(command("Continue", {}), "", "Continue after debugger");
+expectReply(finish(run), "number,2", "after the debugger statement");
+
+// True hit counts.
+expectReply(command("Eval", {Profiling: "1", ScriptID: "counted"},
+                    "var s = 0;\nfor (var i = 0; i < 5; i++) {\n  s += i;\n}\ns;"), "number,10", "profiled run");
+var profile = command("ProfilerData", {}).body.split("\n");
+var body = profile.filter(function (row) { return row.indexOf("3,") === 0; });
+assertEqual(body.length, 1, "one row for the loop's body in " + profile);
+assertEqual(body[0].split(",")[2], "5", "hits of the loop's body");
+assertEqual(profile[0].split(",").slice(3), ["global", "counted"], "the first row names the file");
+assertEqual(profile[1].split(",").length, 4, "later rows of the file do not");
+expectReply(command("ProfilerData", {}), "", "the kept list is given out once");
+expectReply(command("ProfilerData", {Engine: "nobody"}), "", "no profile of an unknown engine");
+
+// A busy engine, and an endless loop that Halt ends; the next script runs normally.
+run = startEval("for (;;) {}", {ScriptID: "endless"});
+pumpUntil(function () {
+  var busy = command("Eval", {}, "1");
+  if (busy.ok) return false;
+  assert(busy.body.indexOf("ENGINE BUSY") >= 0, "busy: " + busy.body);
+  return true;
+});
+expectReply(command("Halt", {}), "", "Halt");
+var halted = finish(run);
+assert(!halted.ok && halted.code === "-34", "halted: " + JSON.stringify(halted));
+expectReply(command("Eval", {}, "1+1"), "number,2", "after Halt");
+var stopped = command("Eval", {ScriptTimeout: "100"}, "for (;;) {}");
+assert(!stopped.ok && stopped.code === "-34", "time-out: " + JSON.stringify(stopped));
+run = startEval("for (;;) {}", {ScriptID: "endless"});
+pumpUntil(function () { return command("Stop", {}).ok; });
+assertEqual(finish(run).code, "14", "Stop ends the script");
+
+// A script of the application's own that the IDE halts; the next one is not halted with it.
+expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112"}, "for (;;) {}"), "", "RunFile");
+pumpUntil(function () { return command("Halt", {}).ok; });
+pumpUntil(function () {
+  return ask({Command: "RunFile", ProtocolVersion: "3.92.112"},
+             "for (var i = 0; i < 3000000; ++i); finished = 'yes'").ok;
+});
+pumpUntil(function () { return command("Eval", {}, "typeof finished").body === "string,string"; });
+
+// The XML form.
+var engines = xml('<connect/>');
+assert(engines.ok && /^<engines engine=""><engine name="MVEngine" state="active"\/><\/engines>$/.test(engines.body),
+       "connect: " + engines.body);
+expectReply(xml('<eval engine="MVEngine"><source>6 * 7</source></eval>'),
+            '<result type="number">42</result>', "eval");
+run = startEval(program, {DebugLevel: "1"});
+stop = nextNote();
+assert(/^<break engine="MVEngine"><frame file="under-test" line="8">/.test(stop.body), "XML break: " + stop.body);
+var properties = xml('<get-properties engine="MVEngine" object=""/>');
+assert(properties.body.indexOf('<property type="number" name="local" readonly="false">4</property>') > 0,
+       "properties: " + properties.body);
+expectReply(xml('<stepinto engine="MVEngine"/>'), "", "stepinto");
+assert(/line="3"/.test(nextNote().body), "stepped into inner");
+expectReply(xml('<stepout engine="MVEngine"/>'), "", "stepout");
+assert(/line="8"/.test(nextNote().body), "stepped out");
+expectReply(xml('<stepover engine="MVEngine"/>'), "", "stepover");
+assert(/line="9"/.test(nextNote().body), "stepped over");
+expectReply(xml('<continue engine="MVEngine"/>'), "", "continue");
+expectReply(finish(run), "number,12", "the XML session's run");
+
+// A break that the IDE answers with a failure ends the wait.
+answerNotes = function () { throw new Error("not now"); };
+expectReply(command("Eval", {DebugLevel: "1", ScriptID: "statement"}, "debugger;\n'went on'"),
+            "string,went on", "a refused break");
+answerNotes = null;
+print("session done");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DesktopHost.h"
+#include "platform/ktcore/LiveObject.h"
+
+// The scripts' `host`: the application around them, seen and worked from outside.
+//
+//   titles()         the titles of the menus in the menu bar
+//   items(path)      the items of the menu of that path of titles, such as "File/Recent": each
+//                    item's text, "-" for a separator, and a trailing " *" when it is disabled
+//   openMenu(title)  clicks the title in the menu bar; `robot.key(null, ...)` goes on from there
+//   key(name)        presses a key, named as `robot.key` names it, in the host's window
+//   deleteItem(path, index)  deletes an item, counted from 1, as the host may
+//   heard()          the commands that reached the host since it was last asked, as four letters
+class HostObject final : public KtCore::LiveObject {
+ public:
+  explicit HostObject(DesktopHost& host);
+
+  KtCore::Code call(int32_t id, const KtCore::Array& args, KtCore::Variant& result,
+                    KtCore::Error* errors) override;
+
+ private:
+  DesktopHost& host_;
+};

@@ -1,0 +1,70 @@
+// Runs one test script with the SDK, under a toolkit that the host made first with menu ids of its
+// own, so that scripts have menus. The host's window shows the menu bar, which has a "File" menu of
+// the host's. The script gets `robot` and `host`.
+
+#include <morvane/morvane.h>
+
+#include "HostObject.h"
+#include "RobotObject.h"
+#include "platform/ktcore/Console.h"
+#include "platform/ktcore/InitTerm.h"
+#include "platform/ktscript/Engine.h"
+#include "platform/ktscript/InitTerm.h"
+#include "ui/mac/root/OS_Wexel.h"
+
+namespace {
+
+using namespace KtCore;
+
+constexpr Wexel::HostConfiguration kMenuIDs{
+    .firstMenuID = 1000, .lastMenuID = 3048, .firstCommandID = 0x10000, .lastCommandID = 0x10800};
+
+Code invokeScriptMethod(void*, const Variant& object, const char* method, const Array& args,
+                        Variant& result, Error* errors) {
+  KtScript::Engine* engine = KtScript::Engine::getCurrent();
+  if (!engine) return kNoObject;
+  if (engine->callMethod(object, method, args, &result)) return kOk;
+  if (errors) errors->push(engine->getError());
+  const Code code = engine->getError().getCode();
+  engine->clearErrors();
+  return code;
+}
+
+bool run(const char* path, DesktopHost& host) {
+  KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
+  engine.getGlobalObject().putByName("robot", makeRef<RobotObject>());
+  engine.getGlobalObject().putByName("host", makeRef<HostObject>(host));
+  if (engine.evaluateFile(path)) return true;
+  Console::writeError(engine.getError().getFullText() + "\n");
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InitTerm::init();
+  KtScript::InitTerm::init();
+  DesktopHost host;
+  const auto toolkit = makeRef<Wexel::OS_Wexel>(
+      kMenuIDs, Wexel::HostCallbacks{.userData = &host,
+                                     .invokeScriptMethod = invokeScriptMethod,
+                                     .lookupMenu = DesktopHost::lookupMenu,
+                                     .lookupCommand = DesktopHost::lookupCommand});
+  bool passed = toolkit->initialize(nullptr) == kOk;
+  toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+  host.open();
+  passed = passed && toolkit->setMenuIdPrefixes("host.", "host.menu.", "host.cmd.", nullptr) == kOk;
+  passed = passed && toolkit->showMenuBar(host.window) == kOk;
+
+  MVHandle* handle = InitializeSDK(nullptr, nullptr, 0);
+  passed = passed && handle && argc == 2 && run(argv[1], host);
+  TerminateSDK(handle);
+  Cleanup();
+  Shutdown();
+
+  toolkit->terminate(nullptr);
+  host.close();
+  KtScript::InitTerm::exit();
+  InitTerm::exit();
+  return passed ? 0 : 1;
+}
