@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/carbon/CoreGraphics.h"
+#include "platform/carbon/Menus.h"
 #include "platform/carbon/Tabs.h"
 #include "platform/carbon/Views.h"
 #include "ui/mac/containers/support/Conversions.h"
@@ -43,10 +44,7 @@ constexpr EventTypeSpec kViewEvents[] = {
     {kEventClassRYXDocument, kEventDocumentClose},
 };
 
-constexpr EventTypeSpec kGroupEvents[] = {
-    {kEventClassControl, kEventControlHit},
-    {kEventClassControl, kEventControlClick},
-};
+constexpr EventTypeSpec kGroupEvents[] = {{kEventClassControl, kEventControlHit}};
 
 constexpr EventTypeSpec kDrawEvents[] = {{kEventClassControl, kEventControlDraw}};
 
@@ -115,12 +113,13 @@ DeskLibrary& DeskLibrary::instance() { return *gLibrary; }
 void DeskLibrary::layout() {
   QDRect content;
   GetWindowBounds(window_, kWindowContentRgn, &content);
+  // Below the menu bar, which covers the top of the content.
+  const float top = GetMBarHeight() + kMargin;
   const float width = content.right - content.left;
-  const float height = content.bottom - content.top;
-  const HIRect palettes{{kMargin, kMargin}, {kPaletteWidth, height - 2 * kMargin}};
+  const float height = content.bottom - content.top - top - kMargin;
+  const HIRect palettes{{kMargin, top}, {kPaletteWidth, height}};
   const float documentsLeft = 2 * kMargin + kPaletteWidth;
-  const HIRect documents{{documentsLeft, kMargin},
-                         {width - documentsLeft - kMargin, height - 2 * kMargin}};
+  const HIRect documents{{documentsLeft, top}, {width - documentsLeft - kMargin, height}};
   HIViewSetFrame(palettes_->strip, &palettes);
   HIViewSetFrame(documents_->strip, &documents);
 
@@ -187,6 +186,27 @@ const RYX_Suite& DeskLibrary::getSuite() {
     return table;
   }();
   return suite;
+}
+
+// A click with the secondary button on the palettes' strip asks their active tab for its menu.
+bool DeskLibrary::handleSecondaryClick(EventRef mouseDown) {
+  if (!gLibrary) return false;
+  const Group& group = *gLibrary->palettes_;
+  HIPoint inWindow{};
+  GetEventParameter(mouseDown, kEventParamWindowMouseLocation, typeHIPoint, inWindow);
+  if (!group.active || FindControlUnderMouse(inWindow, gLibrary->window_) != group.strip)
+    return false;
+
+  HIPoint where{};
+  GetEventParameter(mouseDown, kEventParamMouseLocation, typeHIPoint, where);
+  HIRect bounds;
+  HIViewGetFrame(group.strip, &bounds);
+  OwnedEvent request =
+      makeViewEvent(kEventClassRYXPalette, kEventPaletteShowMenu, group.active->view);
+  SetEventParameter(request.get(), kEventParamMouseLocation, typeHIPoint, where);
+  SetEventParameter(request.get(), kEventParamBounds, typeHIRect, bounds);
+  SendEventToEventTarget(request.get(), GetControlEventTarget(group.active->view));
+  return true;
 }
 
 void DeskLibrary::requestClose(HIViewRef view) {
@@ -306,27 +326,9 @@ OSStatus DeskLibrary::handleViewEvent(EventHandlerCallRef, EventRef, void* tab) 
   return noErr;
 }
 
-// A click on a tab selects it; a click with the secondary button asks a palette for its menu.
-OSStatus DeskLibrary::handleGroupEvent(EventHandlerCallRef call, EventRef event, void* data) {
+// A click on a tab selects it.
+OSStatus DeskLibrary::handleGroupEvent(EventHandlerCallRef, EventRef, void* data) {
   Group& group = *static_cast<Group*>(data);
-  if (GetEventKind(event) == kEventControlClick) {
-    EventMouseButton button = kEventMouseButtonPrimary;
-    if (EventRef mouse = GetCurrentEvent())
-      GetEventParameter(mouse, kEventParamMouseButton, typeMouseButton, button);
-    if (button != kEventMouseButtonSecondary || group.documents || !group.active)
-      return CallNextEventHandler(call, event);
-    HIPoint where{};
-    GetEventParameter(event, kEventParamMouseLocation, typeHIPoint, where);
-    HIRect bounds;
-    HIViewGetFrame(group.strip, &bounds);
-    OwnedEvent request =
-        makeViewEvent(kEventClassRYXPalette, kEventPaletteShowMenu, group.active->view);
-    SetEventParameter(request.get(), kEventParamMouseLocation, typeHIPoint, where);
-    SetEventParameter(request.get(), kEventParamBounds, typeHIRect, bounds);
-    SendEventToEventTarget(request.get(), GetControlEventTarget(group.active->view));
-    return noErr;
-  }
-
   const std::vector<Tab*> shown = group.shown();
   const int32_t number = GetControl32BitValue(group.strip);
   if (number >= 1 && number <= static_cast<int32_t>(shown.size()))

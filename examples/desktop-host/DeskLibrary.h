@@ -21,6 +21,9 @@ class DeskLibrary {
 
   static const Wexel::RYX_Suite& getSuite();
 
+  // Takes a mouse-down of the secondary button in the window; answers whether it was for a menu.
+  static bool handleSecondaryClick(EventRef mouseDown);
+
   // Asks the tab or document of `view` to close, as its close box would.
   static void requestClose(HIViewRef view);
 

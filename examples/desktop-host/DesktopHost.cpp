@@ -1,7 +1,9 @@
 #include "DesktopHost.h"
 
+#include "platform/carbon/Commands.h"
 #include "platform/carbon/Controls.h"
 #include "platform/carbon/Events.h"
+#include "platform/carbon/Menus.h"
 #include "platform/ktcore/Console.h"
 #include "platform/ktcore/InitTerm.h"
 #include "platform/ktscript/InitTerm.h"
@@ -21,9 +23,24 @@ constexpr WindowAttributes kWindowAttributes =
     kWindowStandardHandlerAttribute | kWindowLiveResizeAttribute;
 constexpr float kPaneMargin = 8;
 
+// Room for the menus that scripts make, and the prefixes under which the toolkit asks for the
+// host's.
+constexpr Wexel::HostConfiguration kConfiguration{
+    .firstMenuID = 1000, .lastMenuID = 3048, .firstCommandID = 0x10000, .lastCommandID = 0x10800};
+constexpr const char* kMenuPrefixes[] = {"desk.", "desk.menu.", "desk.cmd."};
+constexpr MenuCommand kQuitCommand = 'quit';
+
+constexpr EventTypeSpec kCommandEvents[] = {{kEventClassCommand, kEventCommandProcess}};
+
 constexpr EventTypeSpec kWindowEvents[] = {
     {kEventClassWindow, kEventWindowBoundsChanged},
     {kEventClassWindow, kEventWindowClose},
+};
+
+constexpr EventTypeSpec kMainWindowEvents[] = {
+    {kEventClassWindow, kEventWindowBoundsChanged},
+    {kEventClassWindow, kEventWindowClose},
+    {kEventClassMouse, kEventMouseDown},
 };
 
 // Runs the script method in the engine that is running, as the SDK's own toolkit does.
@@ -57,7 +74,7 @@ DesktopHost::DesktopHost() {
   openInspector();
   if (!startToolkit()) return;
 
-  // The menu bar and the player view join the windows here, once the toolkit is up.
+  // The player view joins the windows here, once the toolkit is up.
 
   handle_ = InitializeSDK(nullptr, nullptr, 0);
   if (!handle_) return;
@@ -87,7 +104,7 @@ KtScript::Engine& DesktopHost::getEngine() const {
 
 void DesktopHost::openMainWindow() {
   mainWindow_ = openWindow(kDocumentWindowClass, kMainWindowContent, "Morvane Desk");
-  InstallEventHandler(GetWindowEventTarget(mainWindow_), handleMainWindow, kWindowEvents, this,
+  InstallEventHandler(GetWindowEventTarget(mainWindow_), handleMainWindow, kMainWindowEvents, this,
                       nullptr);
   library_ = std::make_unique<DeskLibrary>(mainWindow_);
   ShowWindow(mainWindow_);
@@ -125,9 +142,13 @@ bool DesktopHost::startToolkit() {
   callbacks.invokeScriptMethod = invokeScriptMethod;
   callbacks.acquireWidgetLibrary = acquireLibrary;
   callbacks.releaseWidgetLibrary = releaseLibrary;
-  toolkit_ = makeRef<Wexel::OS_Wexel>(Wexel::HostConfiguration{}, callbacks);
+  toolkit_ = makeRef<Wexel::OS_Wexel>(kConfiguration, callbacks);
+  InstallEventHandler(GetApplicationEventTarget(), handleCommand, kCommandEvents, this, nullptr);
   if (toolkit_->initialize(nullptr) != kOk) return false;
   toolkit_->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+  const auto [general, menu, command] = kMenuPrefixes;
+  if (toolkit_->setMenuIdPrefixes(general, menu, command, nullptr) != kOk) return false;
+  toolkit_->showMenuBar(mainWindow_);
 
   registerWorkspaceTypes();
   workspace_ = makeRef<DeskWorkspace>(mainWindow_);
@@ -163,9 +184,25 @@ void DesktopHost::serve() {
   }
 }
 
+// Quit, from the application menu, ends the application as closing its window does.
+OSStatus DesktopHost::handleCommand(EventHandlerCallRef call, EventRef event, void* host) {
+  HICommand command{};
+  GetEventParameter(event, kEventParamDirectObject, typeHICommand, command);
+  if (command.commandID != kQuitCommand) return CallNextEventHandler(call, event);
+  HideWindow(static_cast<DesktopHost*>(host)->mainWindow_);
+  return noErr;
+}
+
 // Closing the main window ends the application, which then takes its windows down itself.
 OSStatus DesktopHost::handleMainWindow(EventHandlerCallRef call, EventRef event, void* host) {
   auto& self = *static_cast<DesktopHost*>(host);
+  if (GetEventClass(event) == kEventClassMouse) {
+    EventMouseButton button = kEventMouseButtonPrimary;
+    GetEventParameter(event, kEventParamMouseButton, typeMouseButton, button);
+    if (button == kEventMouseButtonSecondary && DeskLibrary::handleSecondaryClick(event))
+      return noErr;
+    return CallNextEventHandler(call, event);
+  }
   if (GetEventKind(event) == kEventWindowClose) {
     HideWindow(self.mainWindow_);
     return noErr;

@@ -30,6 +30,7 @@ class DesktopHost {
   void serve();
 
  private:
+  static OSStatus handleCommand(EventHandlerCallRef call, EventRef event, void* host);
   static OSStatus handleMainWindow(EventHandlerCallRef call, EventRef event, void* host);
   static OSStatus handleInspector(EventHandlerCallRef call, EventRef event, void* host);
   static OSStatus passPaneEvent(EventHandlerCallRef call, EventRef event, void* pane);

@@ -18,6 +18,13 @@ buttons.add("button", undefined, "Check out");
 buttons.add("button", undefined, "Refresh");
 projects.helpTip = "The projects on this server";
 
+// The tab's own menu opens from its label with the secondary button.
+var projectsMenu = new MenuElement("popupmenu", "Projects", undefined, "projects");
+new MenuElement("command", "Refresh", "at the end of projects", "projects/refresh");
+new MenuElement("command", "Collapse All", "at the end of projects", "projects/collapse").onSelect =
+    function () { tree.items.forEach(function (folder) { folder.expanded = false; }); };
+projects.menu = projectsMenu;
+
 var history = desk.add("tab", "History", {name: "history"});
 history.alignChildren = "fill";
 var versions = history.add("listbox", [0, 0, 220, 300]);
@@ -28,7 +35,7 @@ var versions = history.add("listbox", [0, 0, 220, 300]);
 // A document that lists the versions of a file, with its state in the status bar.
 function openDocument(title, versions) {
   var document = desk.add("document", title);
-  var list = document.add("listbox", [0, 0, 652, 500], undefined, {numberOfColumns: 3});
+  var list = document.add("listbox", [0, 0, 652, 472], undefined, {numberOfColumns: 3});
   versions.forEach(function (version) {
     var item = list.add("item", version[0]);
     item.subItems[0].text = version[1];
@@ -53,6 +60,12 @@ var readme = openDocument("Readme.txt", [["7", "Tidy the opening", "ana"],
                                          ["4", "First version", "chris"]]);
 readme.extendedTitle = "Readme.txt \u2013 Project Alpha";
 readme.modified = true;
+
+var project = new MenuElement("menu", "Project", "at the end of menubar", "project");
+new MenuElement("command", "Check In\u2026", "at the end of project", "project/checkin");
+new MenuElement("command", "Check Out", "at the end of project", "project/checkout");
+new MenuElement("command", "Show History", "-at the end of project", "project/history").onSelect =
+    function () { history.show(); };
 
 projects.show();
 history.show();

@@ -22,8 +22,8 @@ function hasView(element) {
 }
 
 // The strip of tabs lies above a tab's view.
-function clickTab(element, x) {
-  robot.click(element, [x, -12]);
+function clickTab(element, x, keys) {
+  robot.click(element, [x, -12], keys);
 }
 
 var files = desk.add("tab", "Files", {closeOnKey: "Cmd+K"});
@@ -124,4 +124,18 @@ test("a document's onClose can refuse, and an allowed close ends its view", func
   doc.close();
   assertLog(["draft?", "draft!"]);
   assertEqual(hasView(doc), false);
+});
+
+test("a tab's menu opens from its strip, and goes when the tab has none", function () {
+  var menu = new MenuElement("popupmenu", "Files", undefined, "filesmenu");
+  var refresh = new MenuElement("command", "Refresh", "at the end of filesmenu", "filesmenu/refresh");
+  refresh.onSelect = note("refresh");
+  files.menu = menu;
+  robot.whenIdle(function () { robot.key(null, "Down"); robot.key(null, "Return"); });
+  clickTab(files, 20, "Right");
+  assertLog(["refresh"]);
+  files.menu = null;
+  clickTab(files, 20, "Right");
+  assertLog([]);
+  menu.remove();
 });
