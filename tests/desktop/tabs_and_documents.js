@@ -51,6 +51,17 @@ test("the library's activation reaches both tabs of the group", function () {
   assertEqual([files.active, history.active], [true, false]);
 });
 
+test("Tab and Shift+Tab move the focus inside a tab, Ctrl+Tab does not", function () {
+  var comment = files.add("edittext", undefined, "");
+  robot.click(search);
+  robot.key(search, "Tab");
+  assertEqual([search.active, comment.active], [false, true]);
+  robot.key(comment, "Ctrl+Tab");
+  assertEqual(comment.active, true);
+  robot.key(comment, "Shift+Tab");
+  assertEqual([search.active, comment.active], [true, false]);
+});
+
 test("the close key of a tab asks onClose, and other keys do not", function () {
   files.onClose = function () { log.push("close?"); return false; };
   robot.click(search);
