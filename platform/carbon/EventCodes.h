@@ -81,6 +81,7 @@ enum : uint32_t {
 
 enum : EventParamName {
   kEventParamAttributes = 'attr',
+  kEventParamBounds = 'boun',
   kEventParamCGContextRef = 'cntx',
   kEventParamClickCount = 'ccnt',
   kEventParamControlAction = 'caup',

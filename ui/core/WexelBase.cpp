@@ -234,6 +234,10 @@ void WexelBase::setWorkspace(UIWorkspace* workspace, const String& name) {
 
 void WexelBase::setCurrentWorkspace(UIWorkspace* workspace) { currentWorkspace_ = workspace; }
 
+Ref<ElementBase> WexelBase::createElementInView(LiveObject*, const char*, void*, const String&) {
+  return nullptr;
+}
+
 int32_t WexelBase::changeModalCount(int32_t delta) {
   modalCount_ += delta;
   return modalCallback_ ? modalCallback_(modalCount_, userData_) : 0;

@@ -7,6 +7,7 @@
 
 namespace Wexel {
 
+class ElementBase;
 class ElementServices;
 class ResourceNameService;
 class UIFont;
@@ -64,6 +65,11 @@ class WexelBase : public LiveObject {
   void setWorkspace(UIWorkspace* workspace, const String& name);
   UIWorkspace* getCurrentWorkspace() const { return currentWorkspace_.get(); }
   void setCurrentWorkspace(UIWorkspace* workspace);
+
+  // An element of that type over a native view of the host's, which stays the host's; null for any
+  // failure. This toolkit has no platform, and makes none.
+  virtual Ref<ElementBase> createElementInView(LiveObject* parent, const char* typeWord,
+                                               void* nativeView, const String& name);
 
   // Answers what the host's callback does, or 0.
   int32_t changeModalCount(int32_t delta);

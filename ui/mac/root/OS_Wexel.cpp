@@ -191,7 +191,8 @@ Ref<ElementBase> OS_Wexel::createGroupInView(LiveObject* parent, HIViewRef view,
 }
 
 Ref<ElementBase> OS_Wexel::createElementInView(LiveObject* parent, const char* typeWord,
-                                               HIViewRef view, const String& name) {
+                                               void* nativeView, const String& name) {
+  const auto view = static_cast<HIViewRef>(nativeView);
   return nullOnFailure([&] {
     ElementBase* holder = parent ? toElement(parent)
                                  : ProxyWindowElement::findOrCreate(nullptr, HIViewGetWindow(view),

@@ -61,8 +61,8 @@ class OS_Wexel final : public WexelBase {
 
   // A "group" or a "panel" that fires "onResize" when the host resizes the view. Without a parent,
   // it goes under the proxy of the view's window.
-  Ref<ElementBase> createElementInView(LiveObject* parent, const char* typeWord, HIViewRef view,
-                                       const String& name);
+  Ref<ElementBase> createElementInView(LiveObject* parent, const char* typeWord, void* view,
+                                       const String& name) override;
 
   // Offers an event for a wrapped window or view to its widgets. Answers whether they handled it.
   bool handleCarbonEvent(EventHandlerCallRef call, EventRef event, void* target, OSStatus& status);

@@ -6,6 +6,8 @@
 #include "ui/mac/containers/panels/OS_TabWidget.h"
 #include "ui/mac/containers/panels/OS_TabbedPanelWidget.h"
 #include "ui/mac/containers/window/MacOS_WindowWidget.h"
+#include "ui/mac/containers/workspace/RYX_DocumentWidget.h"
+#include "ui/mac/containers/workspace/RYX_TabWidget.h"
 #include "ui/mac/controls/buttons/MacOS_ButtonWidget.h"
 #include "ui/mac/controls/buttons/MacOS_CheckboxWidget.h"
 #include "ui/mac/controls/buttons/MacOS_RadioButtonWidget.h"
@@ -26,8 +28,8 @@
 namespace Wexel {
 namespace {
 
-// The class "Panel" has a widget for each type word. A tab or a document in the wrong place gets
-// none.
+// The class "Panel" has a widget for each type word. A tab or a document in a workspace is one of
+// the host's widget library; in the wrong place it gets none.
 std::unique_ptr<UIWidget> createPanelWidget(ElementBase& element, void* nativeHandle) {
   if (nativeHandle) throw RuntimeError(kInternalError);
   const ElementBase* parent = element.getValidParent();
@@ -35,7 +37,10 @@ std::unique_ptr<UIWidget> createPanelWidget(ElementBase& element, void* nativeHa
     return std::make_unique<OS_TabWidget>(element, *tabs);
 
   const String& type = element.getTypeWord();
-  if (type == "tab" || type == "document") return nullptr;
+  const bool inWorkspace = parent && parent->getClassName() == "Workspace";
+  if (type == "tab") return inWorkspace ? std::make_unique<RYX_TabWidget>(element) : nullptr;
+  if (type == "document")
+    return inWorkspace ? std::make_unique<RYX_DocumentWidget>(element) : nullptr;
   if (type == "tabbedpanel") return std::make_unique<OS_TabbedPanelWidget>(element);
   return std::make_unique<MacOS_PanelWidget>(element);
 }

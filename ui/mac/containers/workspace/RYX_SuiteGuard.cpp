@@ -1,5 +1,6 @@
 #include "ui/mac/containers/workspace/RYX_SuiteGuard.h"
 
+#include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/HostCallbacks.h"
 #include "ui/mac/containers/support/OSError.h"
 
@@ -19,6 +20,17 @@ RYX_SuiteGuard::RYX_SuiteGuard(Code code, const Variant& argument) {
 RYX_SuiteGuard::~RYX_SuiteGuard() {
   const HostCallbacks& host = MacOS_getHostCallbacks();
   if (host.releaseWidgetLibrary) host.releaseWidgetLibrary(suite_, host.userData);
+}
+
+String RYX_SuiteGuard::copyText(CopyText entry, HIViewRef view, int32_t kind) const {
+  CFStringHolder text;
+  call(entry, view, kind, text.ref());
+  return text.toString();
+}
+
+void RYX_SuiteGuard::setText(SetText entry, HIViewRef view, int32_t kind,
+                             const String& text) const {
+  call(entry, view, kind, CFStringHolder(text).get());
 }
 
 void RYX_SuiteGuard::checkStatus(OSStatus status) {

@@ -33,6 +33,12 @@ class RYX_SuiteGuard {
     checkStatus(require(entry)(std::forward<Args>(args)...));
   }
 
+  // A text of a view, of the kinds of RYX_TextKind, through the entry for its kind of view.
+  using CopyText = OSStatus (*RYX_Suite::*)(HIViewRef, int32_t, CFStringRef*);
+  using SetText = OSStatus (*RYX_Suite::*)(HIViewRef, int32_t, CFStringRef);
+  String copyText(CopyText entry, HIViewRef view, int32_t kind) const;
+  void setText(SetText entry, HIViewRef view, int32_t kind, const String& text) const;
+
   // kGeneralError "Internal error: [status] " unless the status is 0.
   static void checkStatus(OSStatus status);
 

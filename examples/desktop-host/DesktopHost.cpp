@@ -1,0 +1,230 @@
+#include "DesktopHost.h"
+
+#include "platform/carbon/Commands.h"
+#include "platform/carbon/Controls.h"
+#include "platform/carbon/Events.h"
+#include "platform/carbon/Menus.h"
+#include "platform/ktcore/Console.h"
+#include "platform/ktcore/InitTerm.h"
+#include "platform/ktscript/InitTerm.h"
+#include "ui/core/element/ElementBase.h"
+#include "ui/core/element/ElementRegistry.h"
+#include "ui/mac/containers/support/Conversions.h"
+#include "ui/mac/containers/view/MacOS_HIViewWidget.h"
+
+using namespace KtCore;
+
+namespace {
+
+constexpr QDRect kMainWindowContent{60, 40, 660, 1000};
+constexpr QDRect kInspectorContent{90, 1020, 590, 1260};
+constexpr WindowAttributes kWindowAttributes =
+    kWindowCloseBoxAttribute | kWindowResizableAttribute | kWindowCompositingAttribute |
+    kWindowStandardHandlerAttribute | kWindowLiveResizeAttribute;
+constexpr float kPaneMargin = 8;
+
+// Room for the menus that scripts make, and the prefixes under which the toolkit asks for the
+// host's.
+constexpr Wexel::HostConfiguration kConfiguration{
+    .firstMenuID = 1000, .lastMenuID = 3048, .firstCommandID = 0x10000, .lastCommandID = 0x10800};
+constexpr const char* kMenuPrefixes[] = {"desk.", "desk.menu.", "desk.cmd."};
+constexpr MenuCommand kQuitCommand = 'quit';
+
+constexpr EventTypeSpec kCommandEvents[] = {{kEventClassCommand, kEventCommandProcess}};
+
+constexpr EventTypeSpec kWindowEvents[] = {
+    {kEventClassWindow, kEventWindowBoundsChanged},
+    {kEventClassWindow, kEventWindowClose},
+};
+
+constexpr EventTypeSpec kMainWindowEvents[] = {
+    {kEventClassWindow, kEventWindowBoundsChanged},
+    {kEventClassWindow, kEventWindowClose},
+    {kEventClassMouse, kEventMouseDown},
+};
+
+// Runs the script method in the engine that is running, as the SDK's own toolkit does.
+Code invokeScriptMethod(void*, const Variant& object, const char* method, const Array& args,
+                        Variant& result, Error* errors) {
+  KtScript::Engine* engine = KtScript::Engine::getCurrent();
+  if (!engine) return kNoObject;
+  if (engine->callMethod(object, method, args, &result)) return kOk;
+  const Code code = engine->getError().getCode();
+  if (errors) errors->push(engine->getError());
+  engine->clearErrors();
+  return code;
+}
+
+const Wexel::RYX_Suite* acquireLibrary(void*) { return &DeskLibrary::getSuite(); }
+void releaseLibrary(const Wexel::RYX_Suite*, void*) {}
+
+WindowRef openWindow(WindowClass kind, const QDRect& content, const char* title) {
+  WindowRef window = nullptr;
+  CreateNewWindow(kind, kWindowAttributes, &content, &window);
+  SetWindowTitleWithCFString(window, Wexel::CFStringHolder(String(title)).get());
+  return window;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost() {
+  KtCore::InitTerm::init();
+  KtScript::InitTerm::init();
+  openMainWindow();
+  openInspector();
+  if (!startToolkit()) return;
+
+  // The player view joins the windows here, once the toolkit is up.
+
+  handle_ = InitializeSDK(nullptr, nullptr, 0);
+  if (!handle_) return;
+  getEngine().getGlobalObject().putByName("details", details_.get());
+  getEngine().getGlobalObject().putByName("activity", activity_.get());
+}
+
+DesktopHost::~DesktopHost() {
+  details_ = nullptr;
+  activity_ = nullptr;
+  if (toolkit_) toolkit_->terminate(nullptr);
+  toolkit_ = nullptr;
+  workspace_ = nullptr;
+  if (handle_) TerminateSDK(handle_);
+  Cleanup();
+  Shutdown();
+  library_.reset();
+  DisposeWindow(inspector_);
+  DisposeWindow(mainWindow_);
+  KtScript::InitTerm::exit();
+  KtCore::InitTerm::exit();
+}
+
+KtScript::Engine& DesktopHost::getEngine() const {
+  return *KtScript::Engine::findEngine("MVEngine");
+}
+
+void DesktopHost::openMainWindow() {
+  mainWindow_ = openWindow(kDocumentWindowClass, kMainWindowContent, "Morvane Desk");
+  InstallEventHandler(GetWindowEventTarget(mainWindow_), handleMainWindow, kMainWindowEvents, this,
+                      nullptr);
+  library_ = std::make_unique<DeskLibrary>(mainWindow_);
+  ShowWindow(mainWindow_);
+}
+
+// Two panes of the host's, whose events it hands to the toolkit.
+void DesktopHost::openInspector() {
+  inspector_ = openWindow(kFloatingWindowClass, kInspectorContent, "Inspector");
+  InstallEventHandler(GetWindowEventTarget(inspector_), handleInspector, kWindowEvents, this,
+                      nullptr);
+  const QDRect none{};
+  for (Pane* pane : {&detailsPane_, &activityPane_}) {
+    CreateUserPaneControl(inspector_, &none, kControlSupportsEmbedding, &pane->view);
+    InstallEventHandler(GetControlEventTarget(pane->view), passPaneEvent,
+                        Wexel::MacOS_HIViewWidget::getEventTypes(), pane, nullptr);
+  }
+  layoutInspector();
+  ShowWindow(inspector_);
+}
+
+void DesktopHost::layoutInspector() {
+  QDRect content;
+  GetWindowBounds(inspector_, kWindowContentRgn, &content);
+  const float width = content.right - content.left - 2 * kPaneMargin;
+  const float half = (content.bottom - content.top - 3 * kPaneMargin) / 2;
+  const HIRect details{{kPaneMargin, kPaneMargin}, {width, half}};
+  const HIRect activity{{kPaneMargin, 2 * kPaneMargin + half}, {width, half}};
+  HIViewSetFrame(detailsPane_.view, &details);
+  HIViewSetFrame(activityPane_.view, &activity);
+}
+
+bool DesktopHost::startToolkit() {
+  Wexel::HostCallbacks callbacks;
+  callbacks.userData = this;
+  callbacks.invokeScriptMethod = invokeScriptMethod;
+  callbacks.acquireWidgetLibrary = acquireLibrary;
+  callbacks.releaseWidgetLibrary = releaseLibrary;
+  toolkit_ = makeRef<Wexel::OS_Wexel>(kConfiguration, callbacks);
+  InstallEventHandler(GetApplicationEventTarget(), handleCommand, kCommandEvents, this, nullptr);
+  if (toolkit_->initialize(nullptr) != kOk) return false;
+  toolkit_->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+  const auto [general, menu, command] = kMenuPrefixes;
+  if (toolkit_->setMenuIdPrefixes(general, menu, command, nullptr) != kOk) return false;
+  toolkit_->showMenuBar(mainWindow_);
+
+  registerWorkspaceTypes();
+  workspace_ = makeRef<DeskWorkspace>(mainWindow_);
+  toolkit_->setWorkspace(workspace_.get(), workspace_->getName());
+  toolkit_->setCurrentWorkspace(workspace_.get());
+
+  details_ = toolkit_->createElementInView(nullptr, "group", detailsPane_.view, "details");
+  activity_ = toolkit_->createElementInView(nullptr, "group", activityPane_.view, "activity");
+  return details_ && activity_;
+}
+
+// Tabs and documents of a workspace are the widget library's.
+void DesktopHost::registerWorkspaceTypes() {
+  Wexel::ElementBase* panel = Wexel::ElementRegistry::findPrototype("Panel");
+  for (const char* type : {"tab", "document"}) {
+    if (panel) panel->registerType(type, "Workspace", nullptr, nullptr);
+  }
+}
+
+bool DesktopHost::runScript(const String& path) {
+  KtScript::Engine& engine = getEngine();
+  if (engine.evaluateFile(path)) return true;
+  Console::writeError(engine.getError().getFullText() + "\n");
+  engine.clearErrors();
+  return false;
+}
+
+void DesktopHost::serve() {
+  constexpr EventTimeout kTurn = 0.02;
+  while (IsWindowVisible(mainWindow_)) {
+    PollParleyn2();
+    RunCurrentEventLoop(kTurn);
+  }
+}
+
+// Quit, from the application menu, ends the application as closing its window does.
+OSStatus DesktopHost::handleCommand(EventHandlerCallRef call, EventRef event, void* host) {
+  HICommand command{};
+  GetEventParameter(event, kEventParamDirectObject, typeHICommand, command);
+  if (command.commandID != kQuitCommand) return CallNextEventHandler(call, event);
+  HideWindow(static_cast<DesktopHost*>(host)->mainWindow_);
+  return noErr;
+}
+
+// Closing the main window ends the application, which then takes its windows down itself.
+OSStatus DesktopHost::handleMainWindow(EventHandlerCallRef call, EventRef event, void* host) {
+  auto& self = *static_cast<DesktopHost*>(host);
+  if (GetEventClass(event) == kEventClassMouse) {
+    EventMouseButton button = kEventMouseButtonPrimary;
+    GetEventParameter(event, kEventParamMouseButton, typeMouseButton, button);
+    if (button == kEventMouseButtonSecondary && DeskLibrary::handleSecondaryClick(event))
+      return noErr;
+    return CallNextEventHandler(call, event);
+  }
+  if (GetEventKind(event) == kEventWindowClose) {
+    HideWindow(self.mainWindow_);
+    return noErr;
+  }
+  self.library_->layout();
+  return CallNextEventHandler(call, event);
+}
+
+OSStatus DesktopHost::handleInspector(EventHandlerCallRef call, EventRef event, void* host) {
+  auto& self = *static_cast<DesktopHost*>(host);
+  if (GetEventKind(event) == kEventWindowClose) {
+    HideWindow(self.inspector_);
+    return noErr;
+  }
+  self.layoutInspector();
+  return CallNextEventHandler(call, event);
+}
+
+OSStatus DesktopHost::passPaneEvent(EventHandlerCallRef call, EventRef event, void* data) {
+  const Pane& pane = *static_cast<Pane*>(data);
+  OSStatus status = eventNotHandledErr;
+  if (pane.host->toolkit_ && pane.host->toolkit_->handleCarbonEvent(call, event, pane.view, status))
+    return status;
+  return CallNextEventHandler(call, event);
+}

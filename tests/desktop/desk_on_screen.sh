@@ -1,0 +1,39 @@
+# The desktop host on a real X server: it runs its example, serves its windows, and looks finished.
+source "$MORVANE_SOURCE/tests/harness/expect.sh"
+
+mkfifo display
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null &
+server=$!
+trap 'kill $server ${app:-} 2>/dev/null || true' EXIT
+read -r number <display
+export DISPLAY=:$number
+unset QT_QPA_PLATFORM
+example=$MORVANE_SOURCE/examples/desktop-host/desk.js
+
+# The application itself serves its windows until it is closed.
+cat >ready.js <<'END'
+print([Wexel.workspace.name, readme.text, readme.active, details.parent.text].join(" "));
+END
+desktop-host "$example" ready.js >output &
+app=$!
+until [[ -s output ]]; do sleep 0.05; done
+expect 0 'desk Readme.txt true Inspector' cat output
+until xdotool search --name 'Readme.txt – Project Alpha — Morvane Desk' >/dev/null; do sleep 0.05; done
+kill -0 $app || fail "the host did not go on serving its windows"
+kill $app
+wait $app || true
+
+# The same, with a robot at the screen.
+cat >look.js <<END
+#include "$example"
+#include "$MORVANE_SOURCE/tests/harness/assert.js"
+robot.settle();
+var ink = 0x1a1a1a, strip = [0, -22, 200, 0];
+assert(robot.count(projects, ink, 80, strip) > 50, "the palettes have labels");
+assert(robot.count(readme, ink, 80, strip) > 50, "the documents have labels");
+assert(robot.count(readme.statusbar, ink, 80) > 20, "the status bar shows its texts");
+robot.screenshot(readme.parent, "desk.png");
+robot.screenshot(details.parent, "inspector.png");
+END
+desk-robot-host look.js
+[[ -s desk.png && -s inspector.png ]] || fail "no screenshots"

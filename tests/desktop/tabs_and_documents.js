@@ -1,0 +1,152 @@
+// Workspace tabs and documents, as the desktop host's widget library shows them.
+#include "../harness/assert.js"
+
+var desk = Wexel.workspace;
+var log = [];
+
+function note(entry) {
+  return function () { log.push(entry); };
+}
+
+function assertLog(expected, label) {
+  assertEqual(log.splice(0), expected, label);
+}
+
+function hasView(element) {
+  try {
+    robot.frame(element);
+    return true;
+  } catch (error) {
+    return false;
+  }
+}
+
+// The strip of tabs lies above a tab's view.
+function clickTab(element, x, keys) {
+  robot.click(element, [x, -12], keys);
+}
+
+var files = desk.add("tab", "Files", {closeOnKey: "Cmd+K"});
+var search = files.add("edittext", undefined, "");
+var history = desk.add("tab", "History");
+
+test("a tab starts hidden and keeps what the library is told", function () {
+  assertEqual([desk.name, files.visible, files.text], ["desk", false, "Files"]);
+  files.show();
+  files.helpTip = "What is on the server";
+  files.minimized = true;
+  assertEqual([files.visible, files.helpTip, files.minimized], [true, "What is on the server", true]);
+  files.minimized = false;
+});
+
+test("the library's activation reaches both tabs of the group", function () {
+  [files, history].forEach(function (tab) {
+    tab.onActivate = note("activate " + tab.text);
+    tab.onDeactivate = note("deactivate " + tab.text);
+  });
+  history.show();
+  assertLog(["deactivate Files", "activate History"]);
+  clickTab(history, 20);
+  assertLog(["deactivate History", "activate Files"]);
+  assertEqual([files.active, history.active], [true, false]);
+});
+
+test("Tab and Shift+Tab move the focus inside a tab, Ctrl+Tab does not", function () {
+  var comment = files.add("edittext", undefined, "");
+  robot.click(search);
+  robot.key(search, "Tab");
+  assertEqual([search.active, comment.active], [false, true]);
+  robot.key(comment, "Ctrl+Tab");
+  assertEqual(comment.active, true);
+  robot.key(comment, "Shift+Tab");
+  assertEqual([search.active, comment.active], [true, false]);
+});
+
+test("the close key of a tab asks onClose, and other keys do not", function () {
+  files.onClose = function () { log.push("close?"); return false; };
+  robot.click(search);
+  robot.key(search, "Ctrl+K");
+  assertLog(["close?"]);
+  robot.key(search, "Ctrl+J");
+  assertLog([]);
+});
+
+test("a close that onClose refuses keeps the tab, and an allowed one ends its view", function () {
+  history.onClose = function () { log.push("history?"); return false; };
+  history.close();
+  assertEqual(hasView(history), true);
+  history.onClose = function () { log.push("history!"); };
+  history.close();
+  assertLog(["history?", "history!"]);
+  assertEqual(hasView(history), false);
+  assertEqual(files.active, true, "the other tab is active again");
+});
+
+test("the mouse is followed over the whole of a tab", function () {
+  robot.leave(files);
+  files.addEventListener("mouseover", note("over"));
+  robot.hover(files, [4, 4]);
+  assertLog(["over"]);
+});
+
+test("a document counts as hidden until it was shown once", function () {
+  var notes = desk.add("document", "Notes");
+  assertEqual(notes.visible, false);
+  notes.show();
+  assertEqual([notes.visible, notes.active], [true, true]);
+});
+
+test("a document keeps its text, extended title and modified state", function () {
+  var readme = desk.add("document", "Readme");
+  readme.show();
+  readme.extendedTitle = "Readme.txt \u2013 Alpha";
+  readme.text = "README";
+  readme.modified = true;
+  assertEqual([readme.text, readme.extendedTitle, readme.modified],
+              ["README", "Readme.txt \u2013 Alpha", true]);
+});
+
+test("a document takes an existing file as its proxy, and gives it up", function () {
+  var doc = desk.add("document", "With a file");
+  doc.show();
+  doc.proxy = "/etc/passwd";
+  assertThrows(48, function () { doc.proxy = "/etc/no such file"; });
+  doc.proxy = null;
+  assertEqual(doc.proxy, undefined);
+});
+
+test("the status bar is a group of the document's that scripts fill", function () {
+  var doc = desk.add("document", "Status");
+  doc.show();
+  var bar = doc.statusbar;
+  var label = bar.add("statictext", undefined, "Ready");
+  bar.layout.layout(true);
+  assertEqual([bar.type, label.text], ["group", "Ready"]);
+  assert(robot.frame(label)[2] > robot.frame(label)[0], "the label has room");
+});
+
+test("a document's onClose can refuse, and an allowed close ends its view", function () {
+  var doc = desk.add("document", "Draft");
+  doc.show();
+  doc.onClose = function () { log.push("draft?"); return false; };
+  doc.close();
+  assertEqual([doc.visible, hasView(doc)], [true, true]);
+  doc.onClose = function () { log.push("draft!"); return true; };
+  doc.close();
+  assertLog(["draft?", "draft!"]);
+  assertEqual(hasView(doc), false);
+});
+
+test("a tab's menu opens from its strip, and goes when the tab has none", function () {
+  var menu = new MenuElement("popupmenu", "Files", undefined, "filesmenu");
+  var refresh = new MenuElement("command", "Refresh", "at the end of filesmenu", "filesmenu/refresh");
+  refresh.onSelect = note("refresh");
+  files.menu = menu;
+  robot.whenIdle(function () { robot.key(null, "Down"); robot.key(null, "Return"); });
+  clickTab(files, 20, "Right");
+  assertLog(["refresh"]);
+  files.menu = null;
+  clickTab(files, 20, "Right");
+  assertLog([]);
+  menu.remove();
+});

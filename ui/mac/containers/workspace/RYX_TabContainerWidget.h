@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/carbon/Views.h"
+#include "ui/core/environment/UIWorkspace.h"
+#include "ui/core/widget/UIWidget.h"
+#include "ui/core/widget/UIWidgetTabInterface.h"
+#include "ui/events/KeyState.h"
+#include "ui/mac/containers/events/CarbonUIEvent.h"
+#include "ui/mac/containers/workspace/RYX_Suite.h"
+
+namespace Wexel {
+
+class RYX_TabContainerGState;
+
+// The widget over a view of the host's widget library: a workspace tab or document. The library
+// makes, places and sizes the view; the widget asks it about geometry, visibility and activation,
+// and turns the view's events into the script's. A subclass makes the view, calls `attachView`,
+// and then gives the widget its graphics state.
+//
+// Every call of the library holds it for that call alone. Failures throw RuntimeError.
+class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
+ public:
+  ~RYX_TabContainerWidget() override;
+
+  // Null before the view is made and after it went.
+  HIViewRef getView() const { return view_; }
+
+  void attach(UIWidget& owner) override;
+  bool isValid() override { return view_ != nullptr; }
+  UIWidgetGState& getGState() override;
+  void* getNativeHandle() override { return view_; }
+  WidgetInterface* getInterface(WidgetInterfaceId id) override;
+
+  Size getPreferredSize() override { return {}; }
+  bool hasFocus() override;
+  void setFocus(bool focus) override;
+  Rect getBounds() override;
+  void setBounds(const Rect& bounds) override;
+  bool isEnabled() override;
+  void setEnabled(bool enabled) override;
+
+  // Only a view in a floating window has a location of its own; elsewhere it is 0, 0.
+  Position getLocation() override;
+  void setLocation(Position location) override;
+
+  String getTitle() override { return getText(); }
+  void setTitle(const String& title) override { setText(title); }
+  bool isVisible() override;
+  void setVisible(bool visible) override { show(visible); }
+  void show(bool visible) override;
+
+  bool handleEvent(UIEvent& event, OSStatus& status) override;
+  bool callNextHandler(UIEvent& event, OSStatus& status) override;
+
+  // The shortcut of "closeOnKey" closes the tab, Tab and Shift+Tab move the focus inside it.
+  bool handleNavigationKey(UIEvent& event, const KeyState& key) override;
+
+  void close() override { requestClose(); }
+  void setMenu(ElementBase*) override { throw RuntimeError(kNotSupported); }
+  bool isMinimized() override { throw RuntimeError(kNotSupported); }
+  void setMinimized(bool) override { throw RuntimeError(kNotSupported); }
+
+  // The tab group that holds the view, and the window that holds the group while that floats.
+  RYX_Object getGroup();
+  RYX_Object getFloatingWindow();
+
+  // Of the element's window; null when it has none.
+  UIWorkspace* getWorkspace();
+  UIWidget* getWindowWidget();
+
+  void setNeedsDisplay();
+  bool isGroupClosed();
+  bool isHiddenInChain();
+  bool isActiveAndEnabled();
+
+ protected:
+  explicit RYX_TabContainerWidget(ElementBase& element);
+
+  // Where the element goes, as its workspace tells for its name and "locator"; both 0 for an
+  // unnamed element. A named one needs a workspace.
+  UIWorkspace::Placement queryPlacement();
+
+  // Reads the creation property "closeOnKey".
+  void readCloseKey();
+
+  // Registers the view for its events; `types` are the subclass's, added to the common ones.
+  virtual void attachView(HIViewRef view);
+  void addEventTypes(std::span<const EventTypeSpec> types);
+
+  // Lets go of the view. Only a final disposal asks the library to dispose the view, and only one
+  // that the widget owns.
+  virtual void disposeView(bool final);
+
+  virtual void requestClose() { notify("onClose"); }
+  virtual bool handleWidgetEvent(CarbonUIEvent& event, OSStatus& status);
+  virtual void visibilityShown() {}
+
+  // The library made this tab the active one of its group.
+  void handleActivated();
+
+  void notifyMove(bool done);
+  void notifyResize(bool done);
+  bool moveFocusIn(bool focus);
+
+  // Asks "onClose"; only a handler that answers false keeps the tab.
+  bool confirmClose();
+
+  bool handleCloseKey(const KeyState& key);
+  bool handleTabKey(const KeyState& key);
+
+  void setGState(std::unique_ptr<RYX_TabContainerGState> gstate);
+
+  // The size in "minimumSize" or "maximumSize", with a 0 taken as 1 where asked.
+  RYX_Size readElementSize(int32_t id, bool raiseZeros);
+
+ private:
+  bool handleControlEvent(CarbonUIEvent& event, OSStatus& status);
+  void reshapeTrackingArea();
+
+  HIViewRef view_ = nullptr;
+  KeyState closeOnKey_;
+  std::unique_ptr<RYX_TabContainerGState> gstate_;
+  EventHandlerRef handler_ = nullptr;
+  HIViewTrackingAreaRef trackingArea_ = nullptr;
+};
+
+// A size for the library, where a 0 would mean nothing: 0 becomes 1.
+RYX_Size RYX_toLibrarySize(double width, double height);
+
+}  // namespace Wexel
