@@ -214,7 +214,11 @@ bool IDEBackend::connect(const String& engineName, const String& parameters,
 }
 
 void IDEBackend::print(Engine& engine, const String& text) {
-  if (!findData(engine) && !connect(engine.getName(), {}, nullptr)) return;
+  if (!findData(engine)) {
+    // An engine that nobody debugs brings up no IDE for its output: only one that runs hears it.
+    if (engine.getDebugLevel() <= 0 && !Parleyn::isRunning(data_->ideSpecifier)) return;
+    if (!connect(engine.getName(), {}, nullptr)) return;
+  }
   if (data_->xmlMode) {
     Parleyn::Message message = notification(XML(u"print", text), engine.getName());
     send(message);

@@ -125,6 +125,13 @@ TEST_F(InOneProcess, PrintingConnectsFirst) {
                                               "ConnectRequest E\n", "Print again"));
 }
 
+TEST_F(InOneProcess, AtDebugLevelZeroAnIDEThatRunsStillHearsPrints) {
+  engine_->setDebugLevel(0);
+  backend_->print(*engine_, "hello");
+  while (ide_->processIncoming(Parleyn::kAnySerial, true)) continue;
+  EXPECT_THAT(ideHandler_->heard, ElementsAre("ConnectRequest E\n", "Print hello"));
+}
+
 TEST_F(InOneProcess, AHaltAtABreakEndsThatScriptOnly) {
   ideHandler_->atBreak = [this] { request("Halt", ""); };
   EXPECT_EQ(evaluate("debugger; 'went on'"), "The script was aborted");

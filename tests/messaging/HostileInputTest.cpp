@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "../harness/Eventually.h"
 #include "RawPeer.h"
 
 namespace {
@@ -34,6 +35,27 @@ TEST_F(HostileInput, AnythingButAValidDigestGets53) {
     EXPECT_EQ(reply["@HDR>Error-Code"], "53");
     EXPECT_EQ(reply[""], "ERROR: MESSAGE REJECTED");
   }
+}
+
+TEST_F(HostileInput, TheDebuggerTakesOnlySignedRequests) {
+  // A request to the debugger's endpoint, which evaluates what it is sent.
+  const auto eval = [](const std::string& body) {
+    const std::string text = "@PN>Version:2.05\nSender:"s + kName +
+                             "\nTarget:morvane-3.0#fdtk\nType:Debug\nSerial-Number:9\n"
+                             "Response-Request:Result Error\nCommand:Eval\nEngine:MVEngine\n"
+                             "ProtocolVersion:3.92.112\nContent-Length:" +
+                             std::to_string(body.size()) + "\n\n" + body;
+    return text;
+  };
+  static constexpr char kDebugger[] = "morvane-3.0#fdtk";
+  ASSERT_TRUE(eventually([] { return isOpen(kDebugger); }));
+  send(eval(kAttack), kDebugger);
+  Message reply = receive();
+  EXPECT_EQ(reply["Type"] + reply["@HDR>Error-Code"], "Error53");
+
+  send(sign(eval("1+1")), kDebugger);
+  reply = receive();
+  EXPECT_EQ(reply["Type"] + reply[""], "Resultnumber,2");
 }
 
 TEST_F(HostileInput, AnUnsignedPingIsNeitherAnsweredNorSignedOn) {

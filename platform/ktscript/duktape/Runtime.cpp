@@ -131,7 +131,7 @@ bool Runtime::shouldStop() {
   debug_->atInstruction();
   if (stopCode_ != kOk) return true;
   if (deadline_ != 0 && Time::getTicks() >= deadline_) stop(kAborted);
-  if (debug_->isAtBreak() || !mayAskCallback()) return stopCode_ != kOk;
+  if (!mayAskCallback()) return stopCode_ != kOk;
 
   Debugger* debugger = engine_.getDebugger();
   if (debugger && engine_.getDebugLevel() > 0) {

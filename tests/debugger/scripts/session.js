@@ -101,6 +101,16 @@ assertEqual(stop.headers.ScriptID, "statement");
 expectReply(command("Continue", {}), "", "Continue after debugger");
 expectReply(finish(run), "number,2", "after the debugger statement");
 
+// An evaluation at a break that never ends: Halt ends it, and the script that waits with it.
+run = startEval("debugger;\n'never'", {DebugLevel: "1", ScriptID: "statement"});
+headerNote("Break");
+var endless = null;
+post({Command: "Eval", ProtocolVersion: "3.92.112", Engine: engineName}, "for (;;) {}",
+     function (reply) { endless = reply; });
+expectReply(command("Halt", {}), "", "Halt during an evaluation at a break");
+pumpUntil(function () { return endless !== null; });
+assertEqual([endless.code, finish(run).code], ["-34", "-34"], "halted at a break");
+
 // True hit counts.
 expectReply(command("Eval", {Profiling: "1", ScriptID: "counted"},
                     "var s = 0;\nfor (var i = 0; i < 5; i++) {\n  s += i;\n}\ns;"), "number,10", "profiled run");

@@ -1,0 +1,43 @@
+// What the debugger costs a script that nobody debugs.
+
+#include <stdexcept>
+#include <string>
+
+#include "bench/Benchmark.h"
+#include "platform/ktcore/InitTerm.h"
+#include "platform/ktscript/Engine.h"
+#include "platform/ktscript/InitTerm.h"
+
+namespace {
+
+using namespace KtCore;
+
+// The seconds that one turn of a plain loop takes, at best.
+constexpr char kLoop[] = R"((function () {
+  var best = Infinity, count = 3000000, sum = 0;
+  for (var round = 0; round < 10; ++round) {
+    var start = performance.now();
+    for (var i = 0; i < count; ++i) sum += i;
+    best = Math.min(best, performance.now() - start);
+  }
+  return best / 1000 / count;
+})())";
+
+// The SDK's own engine runs with the back end as its debugger and its callback installed, at debug
+// level 0; a bare engine has neither.
+Benchmark::Figures measure() {
+  const double ours =
+      String(runProgram("morvane-run", {"-e", std::string("print(") + kLoop + ")"})).toNumber();
+  KtCore::InitTerm::init();
+  KtScript::InitTerm::init();
+  const Ref engine = KtScript::Engine::createEngine();
+  Variant baseline;
+  if (!engine->evaluate(kLoop, &baseline))
+    throw std::runtime_error(engine->getError().getFullText().utf8());
+  return {ours, baseline.getDouble()};
+}
+
+const Benchmark loop({"debugger: a loop at debug level 0", "the loop in an engine without one", 1.1,
+                      measure});
+
+}  // namespace
