@@ -19,19 +19,21 @@ UIWidgetMenu::~UIWidgetMenu() {
   if (theMenuBar == this) theMenuBar = nullptr;
 }
 
-std::optional<UIWidgetMenu::HostItem> UIWidgetMenu::findItem(const String&) { return std::nullopt; }
+std::optional<UIWidgetMenu::HostItem> UIWidgetMenu::lookupHostItem(const String&) {
+  return std::nullopt;
+}
 
-std::unique_ptr<UIWidget> UIWidgetMenu::createItemWidget(ElementBase&, const String&) {
+std::unique_ptr<UIWidget> UIWidgetMenu::bindHostItem(ElementBase&, const String&) {
   return nullptr;
 }
 
-String UIWidgetMenu::translateId(const String& hostID) { return hostID; }
+String UIWidgetMenu::translateHostId(const String& hostID) { return hostID; }
 
 String UIWidgetMenu::getParentMenuId() { return {}; }
 
-bool UIWidgetMenu::isInMenu(const String&) { return false; }
+bool UIWidgetMenu::isItemOfMenu(const String&) { return false; }
 
-int32_t UIWidgetMenu::getIndex() { throw RuntimeError(kNotSupported); }
+int32_t UIWidgetMenu::getItemIndex() { throw RuntimeError(kNotSupported); }
 
 bool UIWidgetMenu::isChecked() { throw RuntimeError(kNotSupported); }
 
