@@ -29,7 +29,7 @@ std::unique_ptr<UIWidget> UIWidgetMenu::bindHostItem(ElementBase&, const String&
 
 String UIWidgetMenu::translateHostId(const String& hostID) { return hostID; }
 
-String UIWidgetMenu::getParentMenuId() { return {}; }
+String UIWidgetMenu::getParentId() { return {}; }
 
 bool UIWidgetMenu::isItemOfMenu(const String&) { return false; }
 
@@ -39,7 +39,7 @@ bool UIWidgetMenu::isChecked() { throw RuntimeError(kNotSupported); }
 
 void UIWidgetMenu::setChecked(bool) { throw RuntimeError(kNotSupported); }
 
-void UIWidgetMenu::setShortcutKey(const KeyState&) {}
+void UIWidgetMenu::setShortcut(const KeyState&) {}
 
 void UIWidgetMenu::willDetach() {}
 

@@ -38,7 +38,7 @@ class UIWidgetMenu : public UIWidget {
   virtual String translateHostId(const String& hostID);
 
   // The item's place. By default it is in no menu.
-  virtual String getParentMenuId();
+  virtual String getParentId();
   virtual bool isItemOfMenu(const String& menuID);
 
   // By default these throw kNotSupported.
@@ -47,7 +47,7 @@ class UIWidgetMenu : public UIWidget {
   virtual void setChecked(bool checked);
 
   // By default these do nothing.
-  virtual void setShortcutKey(const KeyState& key);
+  virtual void setShortcut(const KeyState& key);
   virtual void willDetach();
 
   // Shows a popup menu with its corner at this place on the screen.

@@ -286,7 +286,7 @@ void MacOS_MenuWidget::setChecked(bool checked) {
 }
 
 // Clearing takes away only what setting added, so a disabled item stays disabled.
-void MacOS_MenuWidget::setShortcutKey(const KeyState& key) {
+void MacOS_MenuWidget::setShortcut(const KeyState& key) {
   const Place place = requireItem();
   if (!key.hasKey()) {
     checkOSStatus(SetMenuItemCommandKey(place.menu, place.item, true, 0));

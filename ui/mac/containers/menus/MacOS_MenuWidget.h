@@ -48,7 +48,7 @@ class MacOS_MenuWidget final : public UIWidgetMenu {
   int32_t getItemIndex() override;
   bool isChecked() override;
   void setChecked(bool checked) override;
-  void setShortcutKey(const KeyState& key) override;
+  void setShortcut(const KeyState& key) override;
   int32_t popUp(Position position) override;
   bool walk(const Visitor& visitor, bool postOrder) override;
 
