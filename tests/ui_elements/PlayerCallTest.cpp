@@ -71,8 +71,8 @@ TEST_F(PlayerCallTest, ReadsHostileAnswersSafely) {
     const char* argument;
   };
   const Case kCases[] = {
-      {nested(255, array, arrayEnd), kOk, ""},
-      {nested(256, array, arrayEnd), KtCore::kExpected, "data type"},
+      {nested(256, array, arrayEnd), kOk, ""},
+      {nested(257, array, arrayEnd), KtCore::kExpected, "data type"},
       {nested(300, "<object><property id=\"a\">", "</property></object>"), KtCore::kExpected,
        "data type"},
       {nested(5000, "<x>", "</x>"), KtCore::kSyntaxError, nullptr},
@@ -102,6 +102,12 @@ TEST_F(PlayerCallTest, ReadsHostileAnswersSafely) {
       }
     }
   }
+
+  // As deep as the writer goes, and no deeper.
+  Variant deep;
+  for (int level = 0; level < PlayerCall::kDeepestNesting; ++level) deep = Array{deep};
+  EXPECT_NO_THROW(PlayerCall(PlayerCall(deep).toXML(), false).getReturnValue());
+  EXPECT_THROW(PlayerCall(Array{deep}).toXML(), RuntimeError);
 
   PlayerCall quoted("<object><property id=\"a&quot;b\"><number>1e999</number></property></object>",
                     false);
