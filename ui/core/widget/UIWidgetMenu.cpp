@@ -19,25 +19,27 @@ UIWidgetMenu::~UIWidgetMenu() {
   if (theMenuBar == this) theMenuBar = nullptr;
 }
 
-std::optional<UIWidgetMenu::HostItem> UIWidgetMenu::findItem(const String&) { return std::nullopt; }
+std::optional<UIWidgetMenu::HostItem> UIWidgetMenu::lookupHostItem(const String&) {
+  return std::nullopt;
+}
 
-std::unique_ptr<UIWidget> UIWidgetMenu::createItemWidget(ElementBase&, const String&) {
+std::unique_ptr<UIWidget> UIWidgetMenu::bindHostItem(ElementBase&, const String&) {
   return nullptr;
 }
 
-String UIWidgetMenu::translateId(const String& hostID) { return hostID; }
+String UIWidgetMenu::translateHostId(const String& hostID) { return hostID; }
 
-String UIWidgetMenu::getParentMenuId() { return {}; }
+String UIWidgetMenu::getParentId() { return {}; }
 
-bool UIWidgetMenu::isInMenu(const String&) { return false; }
+bool UIWidgetMenu::isItemOfMenu(const String&) { return false; }
 
-int32_t UIWidgetMenu::getIndex() { throw RuntimeError(kNotSupported); }
+int32_t UIWidgetMenu::getItemIndex() { throw RuntimeError(kNotSupported); }
 
 bool UIWidgetMenu::isChecked() { throw RuntimeError(kNotSupported); }
 
 void UIWidgetMenu::setChecked(bool) { throw RuntimeError(kNotSupported); }
 
-void UIWidgetMenu::setShortcutKey(const KeyState&) {}
+void UIWidgetMenu::setShortcut(const KeyState&) {}
 
 void UIWidgetMenu::willDetach() {}
 
