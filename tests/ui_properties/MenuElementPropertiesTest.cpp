@@ -15,7 +15,7 @@ struct MenuWidget : UIWidgetMenu {
 
   bool isEnabled() override { return enabled; }
   void setEnabled(bool value) override { enabled = value; }
-  void setShortcut(const KeyState& key) override { shortcut = key; }
+  void setShortcutKey(const KeyState& key) override { shortcut = key; }
   void notify(const String& callback, const Array& args) override {
     log += callback + "(" + args.toString() + ")";
   }

@@ -26,7 +26,7 @@ Variant asShortcut(const Variant& value) {
 
 void pushShortcut(UIWidget& widget, const Variant& text) {
   if (auto* menu = widgetAs<UIWidgetMenu>(&widget)) {
-    menu->setShortcut(parseShortcut(text.getString()));
+    menu->setShortcutKey(parseShortcut(text.getString()));
   }
 }
 

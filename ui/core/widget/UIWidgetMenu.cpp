@@ -19,27 +19,25 @@ UIWidgetMenu::~UIWidgetMenu() {
   if (theMenuBar == this) theMenuBar = nullptr;
 }
 
-std::optional<UIWidgetMenu::HostItem> UIWidgetMenu::lookupHostItem(const String&) {
-  return std::nullopt;
-}
+std::optional<UIWidgetMenu::HostItem> UIWidgetMenu::findItem(const String&) { return std::nullopt; }
 
-std::unique_ptr<UIWidget> UIWidgetMenu::bindHostItem(ElementBase&, const String&) {
+std::unique_ptr<UIWidget> UIWidgetMenu::createItemWidget(ElementBase&, const String&) {
   return nullptr;
 }
 
-String UIWidgetMenu::translateHostId(const String& hostID) { return hostID; }
+String UIWidgetMenu::translateId(const String& hostID) { return hostID; }
 
-String UIWidgetMenu::getParentId() { return {}; }
+String UIWidgetMenu::getParentMenuId() { return {}; }
 
-bool UIWidgetMenu::isItemOfMenu(const String&) { return false; }
+bool UIWidgetMenu::isInMenu(const String&) { return false; }
 
-int32_t UIWidgetMenu::getItemIndex() { throw RuntimeError(kNotSupported); }
+int32_t UIWidgetMenu::getIndex() { throw RuntimeError(kNotSupported); }
 
 bool UIWidgetMenu::isChecked() { throw RuntimeError(kNotSupported); }
 
 void UIWidgetMenu::setChecked(bool) { throw RuntimeError(kNotSupported); }
 
-void UIWidgetMenu::setShortcut(const KeyState&) {}
+void UIWidgetMenu::setShortcutKey(const KeyState&) {}
 
 void UIWidgetMenu::willDetach() {}
 

@@ -33,21 +33,21 @@ class UIWidgetMenu : public UIWidget {
   ~UIWidgetMenu() override;
 
   // Asked of the menu bar about the host's own menus. By default it knows none, and ids stay.
-  virtual std::optional<HostItem> lookupHostItem(const String& id);
-  virtual std::unique_ptr<UIWidget> bindHostItem(ElementBase& element, const String& id);
-  virtual String translateHostId(const String& hostID);
+  virtual std::optional<HostItem> findItem(const String& id);
+  virtual std::unique_ptr<UIWidget> createItemWidget(ElementBase& element, const String& id);
+  virtual String translateId(const String& hostID);
 
   // The item's place. By default it is in no menu.
-  virtual String getParentId();
-  virtual bool isItemOfMenu(const String& menuID);
+  virtual String getParentMenuId();
+  virtual bool isInMenu(const String& menuID);
 
   // By default these throw kNotSupported.
-  virtual int32_t getItemIndex();
+  virtual int32_t getIndex();
   virtual bool isChecked();
   virtual void setChecked(bool checked);
 
   // By default these do nothing.
-  virtual void setShortcut(const KeyState& key);
+  virtual void setShortcutKey(const KeyState& key);
   virtual void willDetach();
 
   // Shows a popup menu with its corner at this place on the screen.

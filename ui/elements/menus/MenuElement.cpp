@@ -137,14 +137,14 @@ const String& MenuElement::getCommandPrefix() { return menus().commandPrefix; }
 String MenuElement::idFromHostId(const String& hostID) {
   const String& prefix = getIdPrefix();
   if (hostID.startsWith(prefix)) return hostID.substr(prefix.length());
-  return requireMenuBarWidget().translateHostId(hostID);
+  return requireMenuBarWidget().translateId(hostID);
 }
 
 Ref<MenuElement> MenuElement::findOrCreate(const String& id) {
   if (!menus().enabled) return nullptr;
   if (MenuElement* listed = listedUnder(id)) return listed;
   try {
-    const auto item = requireMenuBarWidget().lookupHostItem(id);
+    const auto item = requireMenuBarWidget().findItem(id);
     return item ? makeRef<MenuElement>(id, item->kind) : nullptr;
   } catch (const RuntimeError&) {
     return nullptr;
@@ -179,7 +179,8 @@ MenuElement::MenuElement(const String& id, MenuKind kind)
       kind_(kind),
       position_(-2) {
   attachComponent();
-  if (auto widget = requireMenuBarWidget().bindHostItem(*this, id)) setWidget(std::move(widget));
+  if (auto widget = requireMenuBarWidget().createItemWidget(*this, id))
+    setWidget(std::move(widget));
   refreshFromWidget();
   list();
 }
@@ -242,7 +243,7 @@ Ref<MenuElement> MenuElement::findParentMenu() {
   std::vector<String> ids;
   for (const auto& [id, element] : menus().byId) ids.push_back(id);
   for (const String& id : ids) {
-    if (id != getName() && listedUnder(id) && widget->isItemOfMenu(id)) return listedUnder(id);
+    if (id != getName() && listedUnder(id) && widget->isInMenu(id)) return listedUnder(id);
   }
   return nullptr;
 }
@@ -379,8 +380,8 @@ void MenuElement::place(const Array& args, Placement& placement) {
   switch (anchor) {
     case Anchor::kAtBeginning: position_ = 0; break;
     case Anchor::kAtEnd: position_ = -1; break;
-    case Anchor::kBefore: position_ = sibling->requireMenuWidget().getItemIndex(); break;
-    case Anchor::kAfter: position_ = sibling->requireMenuWidget().getItemIndex() + 1; break;
+    case Anchor::kBefore: position_ = sibling->requireMenuWidget().getIndex(); break;
+    case Anchor::kAfter: position_ = sibling->requireMenuWidget().getIndex() + 1; break;
   }
 
   if (placement.parent) placement.parent->insertChild(this, position_);

@@ -38,7 +38,7 @@ constexpr struct {
 }  // namespace
 
 // An empty prefix matches every id, so the menu prefix counts only behind a command prefix.
-String MacOS_MenuWidget::translateHostId(const String& hostID) {
+String MacOS_MenuWidget::translateId(const String& hostID) {
   const String& commandPrefix = MenuElement::getCommandPrefix();
   if (hostID.startsWith(commandPrefix)) {
     const String name = hostID.substr(commandPrefix.length());
@@ -51,7 +51,7 @@ String MacOS_MenuWidget::translateHostId(const String& hostID) {
   return hostID.startsWith(menuPrefix) ? hostID.substr(menuPrefix.length()) : hostID;
 }
 
-std::optional<UIWidgetMenu::HostItem> MacOS_MenuWidget::lookupHostItem(const String& path) {
+std::optional<UIWidgetMenu::HostItem> MacOS_MenuWidget::findItem(const String& path) {
   String name;
   MenuCommand command = 0;
   if (findHostCommand(path, name, command)) return HostItem{name, MenuKind::kCommand};
@@ -62,19 +62,20 @@ std::optional<UIWidgetMenu::HostItem> MacOS_MenuWidget::lookupHostItem(const Str
   return std::nullopt;
 }
 
-std::unique_ptr<UIWidget> MacOS_MenuWidget::bindHostItem(ElementBase& element, const String& id) {
+std::unique_ptr<UIWidget> MacOS_MenuWidget::createItemWidget(ElementBase& element,
+                                                             const String& id) {
   auto* menu = dynamic_cast<MenuElement*>(&element);
   UIWidgetMenu* bar = getMenuBar();
   if (!menu || !bar) return nullptr;
   try {
-    const auto item = bar->lookupHostItem(id);
+    const auto item = bar->findItem(id);
     return item ? std::make_unique<MacOS_MenuWidget>(*menu, item->name) : nullptr;
   } catch (const RuntimeError&) {
     return nullptr;
   }
 }
 
-bool MacOS_MenuWidget::isItemOfMenu(const String& path) {
+bool MacOS_MenuWidget::isInMenu(const String& path) {
   const std::optional<Place> place = locateItem();
   String name;
   MenuID id = 0;

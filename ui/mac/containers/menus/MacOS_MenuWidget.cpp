@@ -77,7 +77,7 @@ MacOS_MenuWidget::~MacOS_MenuWidget() {
 void MacOS_MenuWidget::createNativeItem(MenuElement& element) {
   auto* parent = widgetAs<MacOS_MenuWidget>(getParentWidget());
   if (kind_ == MenuKind::kCommand) {
-    const String path = translateHostId(element.getId());
+    const String path = translateId(element.getId());
     for (const auto& [standardPath, command] : kApplicationCommands) {
       if (path != standardPath) continue;
       commandID_ = command;
@@ -219,7 +219,7 @@ void MacOS_MenuWidget::invalidate() {
 
 void* MacOS_MenuWidget::getNativeHandle() { return GetMenuHandle(menuID_); }
 
-int32_t MacOS_MenuWidget::getItemIndex() {
+int32_t MacOS_MenuWidget::getIndex() {
   switch (kind_) {
     case MenuKind::kMenuBar:
     case MenuKind::kPopupMenu: return 0;
@@ -286,7 +286,7 @@ void MacOS_MenuWidget::setChecked(bool checked) {
 }
 
 // Clearing takes away only what setting added, so a disabled item stays disabled.
-void MacOS_MenuWidget::setShortcut(const KeyState& key) {
+void MacOS_MenuWidget::setShortcutKey(const KeyState& key) {
   const Place place = requireItem();
   if (!key.hasKey()) {
     checkOSStatus(SetMenuItemCommandKey(place.menu, place.item, true, 0));

@@ -41,14 +41,14 @@ class MacOS_MenuWidget final : public UIWidgetMenu {
 
   ~MacOS_MenuWidget() override;
 
-  std::optional<HostItem> lookupHostItem(const String& path) override;
-  std::unique_ptr<UIWidget> bindHostItem(ElementBase& element, const String& id) override;
-  String translateHostId(const String& hostID) override;
-  bool isItemOfMenu(const String& path) override;
-  int32_t getItemIndex() override;
+  std::optional<HostItem> findItem(const String& path) override;
+  std::unique_ptr<UIWidget> createItemWidget(ElementBase& element, const String& id) override;
+  String translateId(const String& hostID) override;
+  bool isInMenu(const String& path) override;
+  int32_t getIndex() override;
   bool isChecked() override;
   void setChecked(bool checked) override;
-  void setShortcut(const KeyState& key) override;
+  void setShortcutKey(const KeyState& key) override;
   int32_t popUp(Position position) override;
   bool walk(const Visitor& visitor, bool postOrder) override;
 
