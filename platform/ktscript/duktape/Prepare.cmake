@@ -45,5 +45,11 @@ function(morvane_prepare_duktape folder)
   duktape_insert("" "/* [ ... filename (temps) func ] */" " if (is_funcexpr) ktKeepSource(comp_ctx, 0);")
   duktape_insert("" "DUK_INTERNAL duk_ret_t duk_bi_function_prototype_to_string(duk_hthread *thr) {"
                  " if (ktPushSource(thr)) return 1;")
+  # Evaluated texts repeat, and a compiled one can make any number of closures.
+  set(compile_eval "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */\n\t")
+  string(APPEND compile_eval "duk_js_compile(thr, (const duk_uint8_t *) DUK_HSTRING_GET_DATA(h), "
+                             "(duk_size_t) DUK_HSTRING_GET_BYTELEN(h), comp_flags);")
+  duktape_insert("if (!ktPushCompiledEval(thr, h, comp_flags)) { " "${compile_eval}"
+                 " ktKeepCompiledEval(thr, h, comp_flags); }")
   duktape_write(${folder}/duktape.c)
 endfunction()
