@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "messaging/Clock.h"
 #include "messaging/wire/Authentication.h"
@@ -26,6 +27,18 @@ bool needsEscape(std::string_view name) {
          name == Wire::kForeignDigest || name.starts_with(Wire::kEscape);
 }
 
+// Enough for the text form of `message`, so that writing it allocates once. A text too long for a
+// string fails as it is written.
+int textRoom(const Message& message) {
+  constexpr size_t kFixedLines = 256;  // names, numbers and line ends
+  size_t room = kFixedLines + message.version.length() + message.target.length() +
+                message.sender.length() + message.type.length() + message.responseRequest.length() +
+                message.body.length();
+  for (const auto& [name, value] : message.headers())
+    room += Wire::kEscape.size() + name.size() + value.size() + 2;
+  return static_cast<int>(std::min<size_t>(room, std::numeric_limits<int32_t>::max() / 2));
+}
+
 template <typename Value>
 void appendLine(KoString& out, std::string_view name, const Value& value) {
   out.append(name).append(':').append(value).append('\n');
@@ -42,6 +55,7 @@ bool Message::isWritable() const {
 bool Message::toText(KoString& out) const {
   out = "";
   if (!isWritable()) return false;
+  out.reserve(textRoom(*this));
 
   appendLine(out, Wire::kVersion, version);
   appendLine(out, Wire::kTarget, target);
@@ -50,17 +64,13 @@ bool Message::toText(KoString& out) const {
   if (timeout != 0) appendLine(out, Wire::kTimeout, asUnsigned(timeout));
   if (!type.empty()) appendLine(out, Wire::kType, type);
   if (!responseRequest.empty()) appendLine(out, Wire::kResponseRequest, responseRequest);
-
-  // A KoString grows in small steps, and an echoed request may have any number of headers.
-  std::string custom;
   for (const auto& [name, value] : headers_) {
-    if (Wire::knowsEscapes(version) && needsEscape(name)) custom += Wire::kEscape;
-    custom.append(name).append(":").append(value).append("\n");
+    if (Wire::knowsEscapes(version) && needsEscape(name)) out += Wire::kEscape;
+    appendLine(out, name, value);
   }
-  out += custom;
 
   // This line alone has a blank after its colon.
-  appendLine(out, Wire::kTimestamp, concat(' ', ParleynUtils::currentSeconds()));
+  out.append(Wire::kTimestamp).append(": ").append(ParleynUtils::currentSeconds()).append('\n');
   appendLine(out, Wire::kSerialNumber, asUnsigned(serialNumber));
   for (const Wire::ReplyField& reply : Wire::kReplyFields) {
     if (this->*reply.field != kUnset) appendLine(out, reply.word, asUnsigned(this->*reply.field));
@@ -73,8 +83,11 @@ bool Message::toText(KoString& out) const {
 bool Message::appendText(KoString& out) const {
   KoString text;
   if (!toText(text)) return false;
-  if (ParleynData::MessageGlobals::get().isDigestOn())
-    appendLine(out, Wire::kDigest, ParleynUtils::digestOf(text));
+  if (ParleynData::MessageGlobals::get().isDigestOn()) {
+    const KoString digest = ParleynUtils::digestOf(text);
+    out.reserve(out.length() + Wire::kDigest.size() + digest.length() + 2 + text.length());
+    appendLine(out, Wire::kDigest, digest);
+  }
   out += text;
   return true;
 }
