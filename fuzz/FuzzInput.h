@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Fuzz {
@@ -18,6 +20,17 @@ inline void require(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "fuzz: %s\n", what);
   std::abort();
+}
+
+// A new empty folder under $TMPDIR, removed when the process ends.
+inline std::filesystem::path privateFolder() {
+  static std::filesystem::path made;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/morvane-fuzz.XXXXXX";
+  require(mkdtemp(name.data()) != nullptr, "no private folder");
+  made = name;
+  std::atexit([] { std::filesystem::remove_all(made); });
+  return made;
 }
 
 }  // namespace Fuzz

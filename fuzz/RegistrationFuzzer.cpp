@@ -48,14 +48,10 @@ void askAbout(HBLConnector& connector, const KoString& specifier) {
 
 // A private database, as the user's own, in place of whatever the machine has.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/morvane-fuzz.XXXXXX";
-  const char* tmp = std::getenv("TMPDIR");
-  const fs::path top =
-      mkdtemp(tmp ? (fs::path(tmp) / "morvane-fuzz.XXXXXX").string().data() : folder);
+  const fs::path top = Fuzz::privateFolder();
   umask(S_IWGRP | S_IWOTH);
   setenv("XDG_DATA_HOME", top.c_str(), 1);
   database = top / "orvex/products";
-  std::atexit([] { fs::remove_all(database.parent_path().parent_path()); });
   return 0;
 }
 

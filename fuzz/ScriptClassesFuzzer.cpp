@@ -3,9 +3,6 @@
 // an object of the pool, one of its members and what to give it. Objects that members answer join
 // the pool, so later steps reach deeper.
 
-#include <sys/stat.h>
-
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -144,7 +141,7 @@ void runStep(Steps& steps) {
   const Ref<LiveObject> object = poolObject(at);
   if (!object) return;
   const uint8_t choice = steps.next();
-  if (choice == 0xFF && at >= fixedCount) return object->invalidate();
+  if (choice % 16 == 15 && at >= fixedCount) return object->invalidate();
 
   const std::vector<NamedMember> members = object->enumerate();
   if (members.empty()) return;
@@ -165,9 +162,7 @@ void runStep(Steps& steps) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A private home for the core's store.
-  const char* tmp = std::getenv("TMPDIR");
-  std::string folder = (fs::path(tmp ? tmp : "/tmp") / "morvane-fuzz.XXXXXX").string();
-  const fs::path home = mkdtemp(folder.data());
+  const fs::path home = Fuzz::privateFolder();
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
 
