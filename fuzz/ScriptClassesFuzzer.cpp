@@ -3,6 +3,7 @@
 // an object of the pool, one of its members and what to give it. Objects that members answer join
 // the pool, so later steps reach deeper.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -35,7 +36,7 @@ var fuzz = {
             project.exploreVersions(file, []).versionList, new MVURL("morvane://localhost/Fuzz/")],
   pool: [],
   keep: function (value) {
-    if (value === null || typeof value !== "object" || fuzz.pool.length >= 64) return;
+    if (value === null || typeof value !== "object" || fuzz.pool.length >= fuzz.limit) return;
     var plain = Array.isArray(value) || Object.getPrototypeOf(value) === Object.prototype;
     if (!plain) return fuzz.pool.push(value);
     for (var key in value) fuzz.keep(value[key]);
@@ -126,6 +127,7 @@ void fillPool() {
   }
   for (const std::string& name : classNames)
     evaluate("try { fuzz.pool.push(new " + name + "()); } catch (e) {}");
+  evaluate("fuzz.limit = fuzz.pool.length + 64;");
 }
 
 std::string argument(Steps& steps, int32_t size) {
@@ -133,6 +135,13 @@ std::string argument(Steps& steps, int32_t size) {
   const size_t mark = text.find('P');
   if (mark != std::string::npos) text.replace(mark, 1, pooled(steps.next() % size));
   return text;
+}
+
+// Mostly as many as the member's signature names, one per "name:type", else up to four.
+int argumentCount(const NamedMember& member, uint8_t choice) {
+  if (choice % 4 == 0) return choice / 4 % 5;
+  const std::string signature = member.signature.utf8();
+  return static_cast<int>(std::ranges::count(signature, ':'));
 }
 
 void runStep(Steps& steps) {
@@ -149,7 +158,8 @@ void runStep(Steps& steps) {
   const std::string name = quoted(member.name);
   if (member.kind == MemberKind::kMethod) {
     std::string args;
-    for (int count = choice % 5; count > 0; --count) args += argument(steps, size) + ",";
+    for (int count = argumentCount(member, choice); count > 0; --count)
+      args += argument(steps, size) + ",";
     evaluate("fuzz.call(" + std::to_string(at) + "," + name + ",[" + args + "]);");
   } else if (choice % 2) {
     evaluate("fuzz.keep(" + pooled(at) + "[" + name + "]);");
