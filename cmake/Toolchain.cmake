@@ -2,6 +2,7 @@
 
 set(MORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 option(MORVANE_WERROR "Treat warnings as errors" OFF)
+option(MORVANE_FUZZ "Build the fuzzers of fuzz/; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -29,6 +30,14 @@ if(MORVANE_SANITIZE)
   add_compile_options(-fsanitize=${MORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${MORVANE_SANITIZE})
+endif()
+
+if(MORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    message(FATAL_ERROR "The fuzzers need clang: configure with CXX=clang++")
+  endif()
+  # Everything reports the paths it takes; only the fuzzers link the engine that reads them.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Clang leaves a sanitizer's run time for the program to link.

@@ -34,6 +34,15 @@ test("relative and absolute", function () {
 
   var moved = new MVURL("morvane://localhost/Copy/de/index.html").relativeToAbsoluteURL(page, logo);
   assertEqual([moved.isSuccess, moved.targetLinkURL.fullPath], [true, "/Copy/img/logo.png"]);
+
+  var dotted = new MVURL("morvane://localhost/Site/./en/../en/index.html");
+  assertEqual(dotted.absoluteToRelativeURL(logo, true), "../img/logo.png");
+
+  // From a path without a root no ".." leads back up, so the whole URL is the way there.
+  var rootless = new MVURL("pn:a/b/c"), top = new MVURL("pn:/x");
+  assertEqual(rootless.absoluteToRelativeURL(top, true), "pn:/x");
+  assertEqual(rootless.relativeToAbsoluteURL(rootless.absoluteToRelativeURL(top, true)).targetURL.urlString,
+              "pn:/x");
 });
 
 test("only file URLs have a file path", function () {

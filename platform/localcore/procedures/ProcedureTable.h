@@ -25,8 +25,8 @@ template <class R, class C, class... P>
 TypeList<C&, P...> parametersOf(R (C::*)(P...) const);
 template <class Field, class C>
 requires std::is_object_v<Field> TypeList<C&> parametersOf(Field C::*);
-template <class Lambda>
-requires std::is_class_v<Lambda>
+// Tested before the return type, which for anything but a lambda would recurse.
+template <class Lambda, class = std::enable_if_t<std::is_class_v<Lambda>>>
 auto parametersOf(Lambda lambda) -> decltype(parametersOf(+lambda));
 
 // The core's side of the procedure list. A row is implemented by a function in the core's own

@@ -225,12 +225,15 @@ Ref<Url> Url::resolve(std::string_view reference) const {
 
 std::string Url::referenceTo(const Url& target) const {
   const UrlParts& there = target.parts_;
+  // A path that is not rooted keeps its dot segments when resolved against, so ".." cannot climb.
+  const bool rooted = parts_.path.empty() || parts_.path.starts_with('/');
   if (there.scheme != parts_.scheme || there.host != parts_.host || there.port != parts_.port ||
-      !there.path.starts_with('/')) {
+      !there.path.starts_with('/') || !rooted) {
     return target.text_;
   }
 
-  const std::string here = parts_.path.empty() ? "/" : folderOf(parts_.path);
+  // Resolving removes the dot segments of this folder too, so they count for no level.
+  const std::string here = withoutDotSegments(parts_.path.empty() ? "/" : folderOf(parts_.path));
   const std::string common = folderOf({here.begin(), std::ranges::mismatch(here, there.path).in1});
   std::string path;
   for (const char c : here.substr(common.size())) path += c == '/' ? "../" : "";
