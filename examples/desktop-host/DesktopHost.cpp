@@ -1,5 +1,7 @@
 #include "DesktopHost.h"
 
+#include "DeskMovie.h"
+#include "SwivoPlayerView.h"
 #include "platform/carbon/Commands.h"
 #include "platform/carbon/Controls.h"
 #include "platform/carbon/Events.h"
@@ -74,7 +76,9 @@ DesktopHost::DesktopHost() {
   openInspector();
   if (!startToolkit()) return;
 
-  // The player view joins the windows here, once the toolkit is up.
+  // Scripts may add players, whose movie is the host's stand-in.
+  SwivoPlayerView::offer(DeskLibrary::getSuite());
+  SwivoPlayerView::setMovie(DeskMovie::play);
 
   handle_ = InitializeSDK(nullptr, nullptr, 0);
   if (!handle_) return;

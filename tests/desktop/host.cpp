@@ -1,12 +1,30 @@
-// Runs one test script in the desktop host, with a `robot` at its screen.
+// Runs one test script in the desktop host, with a `robot` at its screen. Its players' movie also
+// answers `answer(xml)` with that XML, so that scripts can see how a movie's answer is read.
 
+#include "DeskMovie.h"
 #include "DesktopHost.h"
 #include "RobotObject.h"
+#include "SwivoPlayerView.h"
+#include "ui/elements/player/PlayerCall.h"
+
+namespace {
+
+KtCore::String playTestMovie(HIViewRef player, const KtCore::String& request) {
+  try {
+    Wexel::PlayerCall call(request, true);
+    if (call.getFunctionName() == "answer") return call.getArguments()[0].getString();
+  } catch (const Wexel::RuntimeError&) {
+  }
+  return DeskMovie::play(player, request);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   DesktopHost host;
   if (!host.isRunning()) return 1;
+  SwivoPlayerView::setMovie(playTestMovie);
   host.getEngine().getGlobalObject().putByName("robot", KtCore::makeRef<RobotObject>());
   return host.runScript(argv[1]) ? 0 : 1;
 }
