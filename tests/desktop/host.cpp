@@ -1,6 +1,8 @@
-// Runs one test script in the desktop host, with a `robot` at its screen. Its players' movie also
-// answers `answer(xml)` with that XML, so that scripts can see how a movie's answer is read.
+// Runs one test script in the desktop host, with a `robot` at its screen and a `host` that looks at
+// its menus. Its players' movie also answers `answer(xml)` with that XML, so that scripts can see
+// how a movie's answer is read.
 
+#include "../menus/host/HostObject.h"
 #include "DeskMovie.h"
 #include "DesktopHost.h"
 #include "RobotObject.h"
@@ -25,6 +27,12 @@ int main(int argc, char** argv) {
   DesktopHost host;
   if (!host.isRunning()) return 1;
   SwivoPlayerView::setMovie(playTestMovie);
-  host.getEngine().getGlobalObject().putByName("robot", KtCore::makeRef<RobotObject>());
+  std::vector<std::string> heard;
+  host.setCommandListener([&](MenuCommand command) {
+    heard.push_back({char(command >> 24), char(command >> 16), char(command >> 8), char(command)});
+  });
+  KtCore::LiveObject& global = host.getEngine().getGlobalObject();
+  global.putByName("robot", KtCore::makeRef<RobotObject>());
+  global.putByName("host", KtCore::makeRef<HostObject>(host.getMainWindow(), heard));
   return host.runScript(argv[1]) ? 0 : 1;
 }
