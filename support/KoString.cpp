@@ -99,6 +99,16 @@ KoString& KoString::append(double number) {
   return append(std::string_view(digits, end));
 }
 
+void KoString::reserve(int length) {
+  if (length < 0 || (buffer_ && length < capacity_)) return;
+  if (length >= std::numeric_limits<int32_t>::max() - kGrowthStep) throw std::bad_alloc();
+  const int32_t capacity = (length / kGrowthStep + 1) * kGrowthStep;
+  Buffer<char> grown(allocArray<char>(capacity));
+  std::copy_n(data(), length_ + 1, grown.get());
+  buffer_ = std::move(grown);
+  capacity_ = capacity;
+}
+
 void KoString::truncate(int position) {
   if (position >= 0 && position < length_) write(position, {});
 }

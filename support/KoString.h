@@ -46,6 +46,9 @@ class KoString : public KoHeap {
     return append(tail);
   }
 
+  // Makes room for `length` bytes in all, so that appending up to there allocates nothing.
+  void reserve(int length);
+
   // Ignores a position outside the string.
   void truncate(int position);
 

@@ -7,6 +7,7 @@
 #include "messaging/context/ParleynThread.h"
 #include "messaging/context/Setup.h"
 #include "messaging/diagnostics/DiagnosticsTree.h"
+#include "messaging/endpoint/PrivateData.h"
 #include "messaging/registry/ParleynConnector.h"
 #include "messaging/wire/MessageGlobals.h"
 
@@ -80,7 +81,9 @@ Parleyn* ParleynContext::getEndpoint(int index) const {
 Parleyn* ParleynContext::findEndpoint(std::string_view name) const {
   ObjectLock lock(*this);
   for (Parleyn* endpoint : endpoints_) {
-    if (endpoint->getName().view() == name) return endpoint;
+    // Every send asks, so the name is not copied.
+    const auto& stream = endpoint->data_->stream;
+    if (stream ? stream->getName().view() == name : name.empty()) return endpoint;
   }
   return nullptr;
 }

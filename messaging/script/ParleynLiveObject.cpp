@@ -1,5 +1,7 @@
 #include "messaging/script/ParleynLiveObject.h"
 
+#include <array>
+
 #include "messaging/script/HeaderObject.h"
 #include "messaging/script/MessageURL.h"
 #include "messaging/script/ScriptMsgHandlers.h"
@@ -140,9 +142,17 @@ Variant ParleynLiveObject::send(int32_t waitSeconds, const KoString& launchParam
 void ParleynLiveObject::askForReplies(Parleyn& endpoint, KtScript::Engine& engine) {
   Parleyn::Message& request = message();
   const KoString suffix = request.isCustomType() ? request.type : KoString();
-  for (const char* kind : kReplyKinds) {
+  static const auto kPlainCallbacks = [] {
+    std::array<String, std::size(kReplyKinds)> names;
+    for (size_t i = 0; i < names.size(); ++i)
+      names[i] = GenericMsgHandler::callbackName(kReplyKinds[i], "");
+    return names;
+  }();
+  for (size_t i = 0; i < std::size(kReplyKinds); ++i) {
+    const char* kind = kReplyKinds[i];
     Variant callback;
-    getByName(GenericMsgHandler::callbackName(kind, suffix), callback);
+    getByName(suffix.empty() ? kPlainCallbacks[i] : GenericMsgHandler::callbackName(kind, suffix),
+              callback);
     if (!callback.isFunction()) continue;
 
     request.responseRequest.append(request.responseRequest.empty() ? "" : " ").append(kind);

@@ -79,9 +79,10 @@ int32_t FaldraHandler::evaluate(const Array& args, KoString& reply) {
   if (!engine_) return kCannotExecute;
   const ScopeGuard restore([this, saved = engine_->getError()] { engine_->setError(saved); });
 
+  static const String kClass(kClassName), kReceiver(u"onReceive");
   Variant classObject, result;
-  if (engine_->getProperty(&engine_->getGlobalObject(), kClassName, classObject))
-    engine_->callMethod(classObject, u"onReceive", args, &result);
+  if (engine_->getProperty(&engine_->getGlobalObject(), kClass, classObject))
+    engine_->callMethod(classObject, kReceiver, args, &result);
   const Error error = engine_->getError();
   reply = (error.empty() ? result.getString() : error.getText()).utf8();
   return error.getCode();

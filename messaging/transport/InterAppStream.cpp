@@ -41,9 +41,18 @@ MacInterAppStream::MacInterAppStream(const KoString& name)
     : BaseInterAppStream(name),
       port_(CFMessagePortCreateLocal(kCFAllocatorDefault, portName(name).get())) {}
 
+CFRef<CFStringRef> MacInterAppStream::portNameOf(const KoString& target) {
+  std::lock_guard lock(lastTargetMutex_);
+  if (!lastPortName_ || lastTarget_.view() != target.view()) {
+    lastPortName_ = portName(target);
+    lastTarget_ = target;
+  }
+  return lastPortName_;
+}
+
 bool MacInterAppStream::send(const KoString& target, const KoString& text) {
   if (!port_) return false;
-  const CFRef remote = remotePort(target);
+  const CFRef remote(CFMessagePortCreateRemote(kCFAllocatorDefault, portNameOf(target).get()));
   if (!remote) return false;
   const CFRef data(CFDataCreateWithBytesNoCopy(kCFAllocatorDefault,
                                                reinterpret_cast<const uint8_t*>(text.data()),

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "messaging/Message.h"
 #include "messaging/transport/BaseInterAppStream.h"
@@ -22,8 +23,14 @@ class MacInterAppStream final : public BaseInterAppStream {
   bool canOpen(const KoString& name) const override;
 
  private:
+  // Replies mostly go where the last message went, so the last port name is kept.
+  CFRef<CFStringRef> portNameOf(const KoString& target);
+
   const CFRef<CFMessagePortRef> port_;
   std::deque<CFRef<CFDataRef>> blocks_;
+  std::mutex lastTargetMutex_;
+  KoString lastTarget_;
+  CFRef<CFStringRef> lastPortName_;
 };
 
 using InterAppStream = MacInterAppStream;

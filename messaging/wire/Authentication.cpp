@@ -24,12 +24,15 @@ int cachedKeyLength = 0;
 // Peers write the bytes without zero padding, so digests are compared as texts.
 KoString toUnpaddedHex(std::span<const uint8_t> bytes) {
   constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
+  constexpr size_t kMostBytes = 32;  // keys and SHA-1 values are shorter
+  char text[2 * kMostBytes];
+  if (bytes.size() > kMostBytes) return {};
+  char* end = text;
   for (uint8_t byte : bytes) {
-    if (byte > 0xF) text += kDigits[byte >> 4];
-    text += kDigits[byte & 0xF];
+    if (byte > 0xF) *end++ = kDigits[byte >> 4];
+    *end++ = kDigits[byte & 0xF];
   }
-  return text;
+  return {text, static_cast<int>(end - text)};
 }
 
 }  // namespace

@@ -25,6 +25,24 @@ TEST_F(Engines, FunctionsKeepTheirText) {
   });
 }
 
+// The same text again, in other scopes and strictness, and after it has failed.
+TEST_F(Engines, EvalOfARepeatedTextSeesItsOwnScope) {
+  expect({
+      {"function at(v) { return eval('v * 2') }; [at(1), at(2), eval('typeof v')]",
+       "2,4,undefined"},
+      {"function loose() { eval('var w = 3'); return typeof w }"
+       "function strict() { 'use strict'; eval('var w = 3'); return typeof w }"
+       "[loose(), strict(), loose(), strict()]",
+       "number,undefined,number,undefined"},
+      {"function make() { return eval('(function () { return ++this.n })') }"
+       "var one = make(), two = make(); [one === two, one.call({n: 1}), two.call({n: 5})]",
+       "false,2,6"},
+      {"var tries = []; for (var i = 0; i < 2; ++i) try { eval('1 +') } catch (e) {"
+       " tries.push(e.name) }; tries.concat(eval('1 + 1'))",
+       "SyntaxError,SyntaxError,2"},
+  });
+}
+
 TEST_F(Engines, ValuesConvertBothWays) {
   define("array", Array{1, Array{"a"}});
   define("point", Point(1, 2));

@@ -15,6 +15,12 @@ TEST(KoString, GrowsInStepsAndNeverShrinks) {
   EXPECT_EQ(text.view(), std::string(127, 'a') + 'b');
   EXPECT_EQ(text.assign("short", -1), 5);
   EXPECT_EQ(text.capacity(), 256);
+  text.reserve(300);
+  EXPECT_EQ(text.capacity(), 384);
+  EXPECT_EQ(text.append(std::string(378, 'c')).capacity(), 384);
+  EXPECT_EQ(text.view(), "short" + std::string(378, 'c'));
+  text.reserve(10);
+  EXPECT_EQ(text.capacity(), 384);
 }
 
 TEST(KoString, TakesItsOwnBytes) {

@@ -53,5 +53,67 @@ TEST_F(PlayerCallTest, KeepsItsTextAfterAFailedReadAndFailsAgain) {
   EXPECT_EQ(empty.toXML(), "");
 }
 
+// Texts from a movie, which may be anything: each is read to a value or refused with what was
+// wrong, never followed without end.
+TEST_F(PlayerCallTest, ReadsHostileAnswersSafely) {
+  const auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string xml;
+    for (int level = 0; level < depth; ++level) xml += open;
+    xml += "<null/>";
+    for (int level = 0; level < depth; ++level) xml += close;
+    return xml;
+  };
+  const std::string array = "<array><property id=\"0\">";
+  const std::string arrayEnd = "</property></array>";
+  struct Case {
+    std::string xml;
+    Code code;
+    const char* argument;
+  };
+  const Case kCases[] = {
+      {nested(256, array, arrayEnd), kOk, ""},
+      {nested(257, array, arrayEnd), KtCore::kExpected, "data type"},
+      {nested(300, "<object><property id=\"a\">", "</property></object>"), KtCore::kExpected,
+       "data type"},
+      {nested(5000, "<x>", "</x>"), KtCore::kSyntaxError, nullptr},
+      {"<array><property id=\"NaN\"><null/></property></array>", KtCore::kExpected,
+       "property node"},
+      {"<array><property id=\"Infinity\"><null/></property></array>", KtCore::kExpected,
+       "property node"},
+      {"<array><property id=\"1e7\"><null/></property></array>", KtCore::kExpected,
+       "property node"},
+      {"<array><property id=\"1048575\"><null/></property></array>", kOk, ""},
+      {"<object><property id=\"a&quot;b\"><number>1e999</number></property></object>", kOk, ""},
+      {"<number>not a number</number>", kOk, ""},
+      {"<number></number>", kOk, ""},
+      {"<!DOCTYPE a [<!ENTITY e \"x\">]><string>&e;</string>", KtCore::kSyntaxError, nullptr},
+      {"   ", KtCore::kSyntaxError, nullptr},
+      {"<class/>", kNotSupported, nullptr},
+  };
+  for (const auto& [xml, code, argument] : kCases) {
+    PlayerCall call(String(xml.c_str()), false);
+    try {
+      call.getReturnValue();
+      EXPECT_EQ(code, kOk) << xml.substr(0, 80);
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.getCode(), code) << xml.substr(0, 80);
+      if (argument) {
+        EXPECT_EQ(error.getErrorData()->getString(), argument) << xml.substr(0, 80);
+      }
+    }
+  }
+
+  // As deep as the writer goes, and no deeper.
+  Variant deep;
+  for (int level = 0; level < PlayerCall::kDeepestNesting; ++level) deep = Array{deep};
+  EXPECT_NO_THROW(PlayerCall(PlayerCall(deep).toXML(), false).getReturnValue());
+  EXPECT_THROW(PlayerCall(Array{deep}).toXML(), RuntimeError);
+
+  PlayerCall quoted("<object><property id=\"a&quot;b\"><number>1e999</number></property></object>",
+                    false);
+  EXPECT_EQ(PlayerCall(quoted.getReturnValue()).toXML(),
+            "<object><property id=\"a&quot;b\"><number>Infinity</number></property></object>");
+}
+
 }  // namespace
 }  // namespace Wexel

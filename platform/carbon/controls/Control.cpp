@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/carbon/qt/FontSpec.h"
+#include "platform/carbon/qt/Style.h"
 
 namespace carbon {
 
@@ -13,9 +14,9 @@ void Control::initTextOption(QStyleOption& option, QPainter& painter) {
   painter.setFont(font());
   option.fontMetrics = painter.fontMetrics();
   if (const auto color = customTextColor()) {
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-      option.palette.setColor(role, *color);
-    }
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = paletteWithText(*color);
+    option.palette.setCurrentColorGroup(group);
   }
   painter.setPen(option.palette.color(QPalette::WindowText));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QStyleFactory>
+#include <unordered_map>
 
 #include "platform/carbon/core/StartUp.h"
 #include "platform/carbon/qt/Context.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr qreal kCornerRadius = 2;
 constexpr int kGlowAlpha = 70;
+
+// More colours than a window of controls would use; beyond them the palettes start anew.
+constexpr size_t kMostTextPalettes = 64;
 
 QPalette makePalette() {
   QPalette palette(colors::kWindow, colors::kWindow);
@@ -51,6 +55,18 @@ const QPalette& palette() {
   startUp();
   static const QPalette shared = makePalette();
   return shared;
+}
+
+const QPalette& paletteWithText(const QColor& color) {
+  static std::unordered_map<quint64, QPalette> palettes;
+  if (palettes.size() >= kMostTextPalettes) palettes.clear();
+  const auto [entry, isNew] = palettes.try_emplace(color.rgba64(), palette());
+  if (isNew) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      entry->second.setColor(role, color);
+    }
+  }
+  return entry->second;
 }
 
 void drawFocusRing(QPainter& painter, const QRectF& rect) {

@@ -26,6 +26,10 @@ constexpr QColor kInactiveSelection(0xd9, 0xd9, 0xd9);
 QStyle& style();
 const QPalette& palette();
 
+// The shared palette with `color` for its texts. The same colour always gives the same palette, so
+// that the style's cache of drawings, which it keys by the palette's identity, is found again.
+const QPalette& paletteWithText(const QColor& color);
+
 // Both draw along the inside of `rect`.
 void drawFocusRing(QPainter& painter, const QRectF& rect);
 void drawFieldFrame(QPainter& painter, const QRectF& rect, bool enabled, bool focused);

@@ -69,10 +69,16 @@ void TextEditor::layOut() {
   QTextOption option((wraps_ ? alignment_ : Qt::AlignLeft) | Qt::AlignAbsolute);
   option.setWrapMode(wraps_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   if (!wraps_) option.setFlags(QTextOption::IncludeTrailingSpaces);
+  // Each change lays the whole text out again, so only real ones are made.
   QTextDocument& document = buffer_.document();
-  document.setDefaultTextOption(option);
+  const QTextOption current = document.defaultTextOption();
+  if (current.alignment() != option.alignment() || current.wrapMode() != option.wrapMode() ||
+      current.flags() != option.flags()) {
+    document.setDefaultTextOption(option);
+  }
   const int width = localRect().width() - 2 * margin_;
-  document.setTextWidth(wraps_ && width > 0 ? width : -1);
+  const qreal textWidth = wraps_ && width > 0 ? width : -1;
+  if (document.textWidth() != textWidth) document.setTextWidth(textWidth);
   refresh();
 }
 

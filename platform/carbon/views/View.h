@@ -201,6 +201,8 @@ class View : public Target {
   struct Drawing {
     QPainter* painter = nullptr;
     QTransform local;
+    QRect area;            // In window coordinates.
+    bool painted = false;  // Whether the standard look has been painted yet.
   };
 
   Target* parentTarget() const override;

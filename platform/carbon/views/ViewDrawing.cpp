@@ -17,6 +17,9 @@ void View::invalidate(const QRect& part) {
   if (!window_ || !window_->isVisible()) return;
   const QRect area = part.translated(originInWindow().toPoint()) & visibleRectInWindow();
   if (area.isEmpty()) return;
+  // What a view changes while it is drawn, before its standard look is painted, shows in that
+  // paint.
+  if (drawing_.painter && !drawing_.painted && drawing_.area.contains(area)) return;
   needsDisplay_ |= part.contains(localRect());
   window_->surface().invalidate(area);
 }
@@ -44,7 +47,7 @@ void View::sendDraw(QPainter& painter, const QRect& area) {
   const OwnedEvent event = makeEvent(kEventControlDraw);
   event->set<CGrafPtr>(kEventParamGrafPort, typeGrafPtr, &window_->surface());
   if (isComposited()) event->set(kEventParamCGContextRef, typeCGContextRef, &context);
-  const QScopedValueRollback drawing(drawing_, Drawing{&painter, painter.worldTransform()});
+  const QScopedValueRollback drawing(drawing_, Drawing{&painter, painter.worldTransform(), area});
   send(*event);
 }
 
@@ -57,6 +60,7 @@ OSStatus View::handleDraw() {
   painter.setWorldTransform(drawing_.local);
   painter.setRenderHint(QPainter::Antialiasing, false);
   paint(painter);
+  drawing_.painted = true;
   return noErr;
 }
 

@@ -10,6 +10,7 @@
 struct duk_compiler_ctx;
 struct duk_heap;
 struct duk_hobject;
+struct duk_hstring;
 struct duk_tval_struct;
 
 static bool ktInterrupt(void* hooks);
@@ -21,6 +22,8 @@ static duk_bool_t ktEquals(duk_hthread* thread, duk_tval_struct* left, duk_tval_
 static void ktObjectFreed(duk_heap* heap, duk_hobject* object);
 static void ktKeepSource(duk_compiler_ctx* compiler, duk_size_t start);
 static bool ktPushSource(duk_hthread* thread);
+static bool ktPushCompiledEval(duk_hthread* thread, duk_hstring* text, duk_small_uint_t flags);
+static void ktKeepCompiledEval(duk_hthread* thread, duk_hstring* text, duk_small_uint_t flags);
 
 #include <duktape.c>
 
@@ -105,6 +108,43 @@ static bool ktPushSource(duk_hthread* thread) {
     return duk_is_string(thread, -1);
   }
   return false;
+}
+
+// `eval` keeps the last text that it compiled, for each strictness, with the function template
+// made of it. Texts are interned, so the same text is the same string. Long ones are not kept.
+constexpr duk_size_t kLongestKeptEval = 16 * 1024;
+
+static const char* keptEvalKey(duk_small_uint_t flags) {
+  return flags & DUK_COMPILE_STRICT ? DUK_HIDDEN_SYMBOL("ktStrictEval")
+                                    : DUK_HIDDEN_SYMBOL("ktEval");
+}
+
+// Pushes the template if `text` is the kept one.
+static bool ktPushCompiledEval(duk_hthread* thread, duk_hstring* text, duk_small_uint_t flags) {
+  duk_push_heap_stash(thread);
+  if (!duk_get_prop_string(thread, -1, keptEvalKey(flags))) {
+    duk_pop_2(thread);
+    return false;
+  }
+  duk_get_prop_index(thread, -1, 0);
+  const bool kept = duk_get_hstring(thread, -1) == text;
+  if (kept) duk_get_prop_index(thread, -2, 1);  // [ stash kept text template ]
+  if (kept) duk_replace(thread, -4);
+  duk_pop_n(thread, kept ? 2 : 3);
+  return kept;
+}
+
+// Keeps the template on top of the stack.
+static void ktKeepCompiledEval(duk_hthread* thread, duk_hstring* text, duk_small_uint_t flags) {
+  if (DUK_HSTRING_GET_BYTELEN(text) > kLongestKeptEval) return;
+  duk_push_heap_stash(thread);
+  duk_push_bare_array(thread);
+  duk_push_hstring(thread, text);
+  duk_put_prop_index(thread, -2, 0);
+  duk_dup(thread, -3);
+  duk_put_prop_index(thread, -2, 1);
+  duk_put_prop_string(thread, -2, keptEvalKey(flags));
+  duk_pop(thread);
 }
 
 namespace KtScript::Duktape {

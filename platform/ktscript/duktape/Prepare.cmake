@@ -53,5 +53,11 @@ function(morvane_prepare_duktape folder)
                  " DUK__SYNC_AND_NULL_CURR_PC(); ktDebuggerStatement(thr); goto restart_execution;")
   duktape_insert("" "DUK_INTERNAL void duk_err_check_debugger_integration(duk_hthread *thr) {"
                  " ktThrown(thr); return;")
+  # Evaluated texts repeat, and a compiled one can make any number of closures.
+  set(compile_eval "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */\n\t")
+  string(APPEND compile_eval "duk_js_compile(thr, (const duk_uint8_t *) DUK_HSTRING_GET_DATA(h), "
+                             "(duk_size_t) DUK_HSTRING_GET_BYTELEN(h), comp_flags);")
+  duktape_insert("if (!ktPushCompiledEval(thr, h, comp_flags)) { " "${compile_eval}"
+                 " ktKeepCompiledEval(thr, h, comp_flags); }")
   duktape_write(${folder}/duktape.c)
 endfunction()

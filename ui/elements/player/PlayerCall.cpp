@@ -130,9 +130,12 @@ std::pair<String, Variant> readProperty(const XML& node, int32_t depth);
 
 Variant readNested(const XML& node, int32_t depth) {
   if (node.getKind() != XML::Kind::kElement) refuse("element node");
-  if (depth > PlayerCall::kDeepestNesting) refuse("data type");
 
+  // Counted as the writer counts, so that whatever it writes can be read back.
   const String& name = node.getName();
+  if ((name == "array" || name == "object") && depth > PlayerCall::kDeepestNesting) {
+    refuse("data type");
+  }
   if (name == "undefined") return {};
   if (name == "null") return nullptr;
   if (name == "true") return true;

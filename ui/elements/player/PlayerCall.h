@@ -20,7 +20,7 @@ namespace Wexel {
 // bounded. Everything here throws RuntimeError only.
 class PlayerCall {
  public:
-  // Deeper values are refused both ways.
+  // Arrays and objects nested deeper than this are refused both ways.
   static constexpr int32_t kDeepestNesting = 256;
   static constexpr int32_t kLargestArrayIndex = 1048575;
 
