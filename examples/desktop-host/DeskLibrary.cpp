@@ -141,8 +141,8 @@ void DeskLibrary::layout() {
   }
 }
 
-const RYX_Suite& DeskLibrary::getSuite() {
-  static const RYX_Suite suite = [] {
+RYX_Suite& DeskLibrary::getSuite() {
+  static RYX_Suite suite = [] {
     RYX_Suite table{};
     table.isGroupOpen = isGroupOpen;
     table.setHidden = setHidden;

@@ -19,7 +19,8 @@ class DeskLibrary {
   DeskLibrary(const DeskLibrary&) = delete;
   DeskLibrary& operator=(const DeskLibrary&) = delete;
 
-  static const Wexel::RYX_Suite& getSuite();
+  // The host may add the entries of other views of its own, such as a player's.
+  static Wexel::RYX_Suite& getSuite();
 
   // Takes a mouse-down of the secondary button in the window; answers whether it was for a menu.
   static bool handleSecondaryClick(EventRef mouseDown);

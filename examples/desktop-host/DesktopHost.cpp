@@ -1,5 +1,10 @@
 #include "DesktopHost.h"
 
+#include <span>
+#include <string_view>
+
+#include "DeskMovie.h"
+#include "SwivoPlayerView.h"
 #include "platform/carbon/Commands.h"
 #include "platform/carbon/Controls.h"
 #include "platform/carbon/Events.h"
@@ -30,6 +35,31 @@ constexpr Wexel::HostConfiguration kConfiguration{
 constexpr const char* kMenuPrefixes[] = {"desk.", "desk.menu.", "desk.cmd."};
 constexpr MenuCommand kQuitCommand = 'quit';
 
+// The host's own "File" menu, and the names under which scripts find it and its items.
+constexpr MenuID kFileMenu = 128;
+constexpr MenuID kRecentMenu = 129;
+
+struct HostMenu {
+  const char* name;
+  MenuID id;
+};
+constexpr HostMenu kHostMenus[] = {{"desk.menu.file", kFileMenu},
+                                   {"desk.menu.file/recent", kRecentMenu}};
+
+struct HostItem {
+  const char* text;
+  const char* name;  // as the toolkit asks for it
+  MenuCommand command;
+  MenuID submenu = 0;
+  char16_t key = 0;
+};
+constexpr HostItem kFileItems[] = {
+    {"Open", "desk.cmd.open", 'open', 0, u'O'},
+    {"Recent", nullptr, 0, kRecentMenu},
+    {"Save", "desk.cmd.save", 'save', 0, u'S'},
+};
+constexpr HostItem kRecentItems[] = {{"Readme.txt", "desk.file/recent/readme", 'rcnt'}};
+
 constexpr EventTypeSpec kCommandEvents[] = {{kEventClassCommand, kEventCommandProcess}};
 
 constexpr EventTypeSpec kWindowEvents[] = {
@@ -55,6 +85,16 @@ Code invokeScriptMethod(void*, const Variant& object, const char* method, const 
   return code;
 }
 
+void fill(MenuRef menu, std::span<const HostItem> items) {
+  for (const HostItem& item : items) {
+    const MenuItemIndex index = CountMenuItems(menu) + 1;
+    InsertMenuItemTextWithCFString(menu, Wexel::CFStringHolder(String(item.text)).get(), index - 1,
+                                   0, item.command);
+    if (item.submenu) SetMenuItemHierarchicalID(menu, index, item.submenu);
+    if (item.key) SetMenuItemCommandKey(menu, index, false, item.key);
+  }
+}
+
 const Wexel::RYX_Suite* acquireLibrary(void*) { return &DeskLibrary::getSuite(); }
 void releaseLibrary(const Wexel::RYX_Suite*, void*) {}
 
@@ -70,11 +110,14 @@ WindowRef openWindow(WindowClass kind, const QDRect& content, const char* title)
 DesktopHost::DesktopHost() {
   KtCore::InitTerm::init();
   KtScript::InitTerm::init();
+  makeFileMenu();
   openMainWindow();
   openInspector();
   if (!startToolkit()) return;
 
-  // The player view joins the windows here, once the toolkit is up.
+  // Scripts may add players, whose movie is the host's stand-in.
+  SwivoPlayerView::offer(DeskLibrary::getSuite());
+  SwivoPlayerView::setMovie(DeskMovie::play);
 
   handle_ = InitializeSDK(nullptr, nullptr, 0);
   if (!handle_) return;
@@ -94,12 +137,41 @@ DesktopHost::~DesktopHost() {
   library_.reset();
   DisposeWindow(inspector_);
   DisposeWindow(mainWindow_);
+  DeleteMenu(kRecentMenu);
+  DeleteMenu(kFileMenu);
   KtScript::InitTerm::exit();
   KtCore::InitTerm::exit();
 }
 
 KtScript::Engine& DesktopHost::getEngine() const {
   return *KtScript::Engine::findEngine("MVEngine");
+}
+
+void DesktopHost::makeFileMenu() {
+  CreateNewMenu(kFileMenu, kMenuAttrCondenseSeparators, fileMenu_.out());
+  SetMenuTitleWithCFString(fileMenu_.get(), Wexel::CFStringHolder(String("File")).get());
+  InsertMenu(fileMenu_.get(), 0);
+  CreateNewMenu(kRecentMenu, 0, recentMenu_.out());
+  InsertMenu(recentMenu_.get(), kInsertHierarchicalMenu);
+  fill(fileMenu_.get(), kFileItems);
+  fill(recentMenu_.get(), kRecentItems);
+}
+
+int16_t DesktopHost::findMenu(const char* name, void*) {
+  for (const HostMenu& menu : kHostMenus) {
+    if (std::string_view(name) == menu.name) return menu.id;
+  }
+  return 0;
+}
+
+uint32_t DesktopHost::findCommand(const char* name, void*) {
+  for (std::span<const HostItem> items :
+       {std::span<const HostItem>(kFileItems), std::span<const HostItem>(kRecentItems)}) {
+    for (const HostItem& item : items) {
+      if (item.name && std::string_view(name) == item.name) return item.command;
+    }
+  }
+  return 0;
 }
 
 void DesktopHost::openMainWindow() {
@@ -142,6 +214,8 @@ bool DesktopHost::startToolkit() {
   callbacks.invokeScriptMethod = invokeScriptMethod;
   callbacks.acquireWidgetLibrary = acquireLibrary;
   callbacks.releaseWidgetLibrary = releaseLibrary;
+  callbacks.lookupMenu = findMenu;
+  callbacks.lookupCommand = findCommand;
   toolkit_ = makeRef<Wexel::OS_Wexel>(kConfiguration, callbacks);
   InstallEventHandler(GetApplicationEventTarget(), handleCommand, kCommandEvents, this, nullptr);
   if (toolkit_->initialize(nullptr) != kOk) return false;
@@ -188,8 +262,10 @@ void DesktopHost::serve() {
 OSStatus DesktopHost::handleCommand(EventHandlerCallRef call, EventRef event, void* host) {
   HICommand command{};
   GetEventParameter(event, kEventParamDirectObject, typeHICommand, command);
+  auto& self = *static_cast<DesktopHost*>(host);
+  if (self.commandListener_) self.commandListener_(command.commandID);
   if (command.commandID != kQuitCommand) return CallNextEventHandler(call, event);
-  HideWindow(static_cast<DesktopHost*>(host)->mainWindow_);
+  HideWindow(self.mainWindow_);
   return noErr;
 }
 

@@ -2,12 +2,14 @@
 // fill, and an inspector window whose two panes scripts receive as groups.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <morvane/morvane.h>
 
 #include "DeskLibrary.h"
 #include "DeskWorkspace.h"
+#include "platform/carbon/Menus.h"
 #include "platform/ktscript/Engine.h"
 #include "ui/mac/root/OS_Wexel.h"
 
@@ -29,12 +31,20 @@ class DesktopHost {
   // Serves the windows until the user closes the main one.
   void serve();
 
+  // Hears each command that reaches the host because no script took it.
+  void setCommandListener(std::function<void(MenuCommand)> listener) {
+    commandListener_ = std::move(listener);
+  }
+
  private:
+  static int16_t findMenu(const char* name, void* host);
+  static uint32_t findCommand(const char* name, void* host);
   static OSStatus handleCommand(EventHandlerCallRef call, EventRef event, void* host);
   static OSStatus handleMainWindow(EventHandlerCallRef call, EventRef event, void* host);
   static OSStatus handleInspector(EventHandlerCallRef call, EventRef event, void* host);
   static OSStatus passPaneEvent(EventHandlerCallRef call, EventRef event, void* pane);
 
+  void makeFileMenu();
   void openMainWindow();
   void openInspector();
   void layoutInspector();
@@ -56,5 +66,8 @@ class DesktopHost {
   KtCore::Ref<DeskWorkspace> workspace_;
   KtCore::Ref<Wexel::ElementBase> details_;
   KtCore::Ref<Wexel::ElementBase> activity_;
+  CFRef<MenuRef> fileMenu_;
+  CFRef<MenuRef> recentMenu_;
+  std::function<void(MenuCommand)> commandListener_;
   MVHandle* handle_ = nullptr;
 };

@@ -1,4 +1,4 @@
-// Fills the desktop host: two palette tabs, two documents with status bars, and the inspector.
+// Fills the desktop host: two palette tabs, three documents with status bars, and the inspector.
 //
 //   desktop-host examples/desktop-host/desk.js
 
@@ -32,29 +32,42 @@ var versions = history.add("listbox", [0, 0, 220, 300]);
   versions.add("item", text);
 });
 
-// A document that lists the versions of a file, with its state in the status bar.
-function openDocument(title, versions) {
+// A document with its state in the status bar.
+function openDocument(title, states) {
   var document = desk.add("document", title);
-  var list = document.add("listbox", [0, 0, 652, 472], undefined, {numberOfColumns: 3});
+  var bar = document.statusbar;
+  bar.orientation = "row";
+  bar.margins = [8, 3, 8, 3];
+  bar.spacing = 16;
+  states.forEach(function (state) { bar.add("statictext", undefined, state); });
+  bar.layout.layout(true);
+  return document;
+}
+
+// One that lists the versions of a file.
+function openVersions(title, versions) {
+  var document = openDocument(title, ["Checked in", versions.length + " versions"]);
+  var list = document.add("listbox", [0, 0, 652, 472], undefined,
+                          {numberOfColumns: 3, showHeaders: true,
+                           columnTitles: ["Version", "Change", "By"]});
   versions.forEach(function (version) {
     var item = list.add("item", version[0]);
     item.subItems[0].text = version[1];
     item.subItems[1].text = version[2];
   });
-  var bar = document.statusbar;
-  bar.orientation = "row";
-  bar.margins = [8, 3, 8, 3];
-  bar.spacing = 16;
-  bar.add("statictext", undefined, "Checked in");
-  bar.add("statictext", undefined, versions.length + " versions");
-  bar.layout.layout(true);
   return document;
 }
 
-var notes = openDocument("Release notes", [["3", "Workspaces hold tabs and documents", "ana"],
-                                           ["2", "The inspector shows the selection", "ben"],
-                                           ["1", "First draft", "ana"]]);
-var readme = openDocument("Readme.txt", [["7", "Tidy the opening", "ana"],
+var notes = openDocument("Release notes", ["Checked out by ana"]);
+notes.add("edittext", [0, 0, 652, 472],
+          "Workspaces hold tabs and documents.\nThe inspector shows the selection.",
+          {multiline: true});
+
+// The host plays no movie: its player shows where the movie is and carries calls to the host.
+var intro = openDocument("Intro.swf", ["Movie"]);
+var player = intro.add("swivoplayer", [0, 0, 652, 40], "https://example.org/movies/intro.swf");
+
+var readme = openVersions("Readme.txt", [["7", "Tidy the opening", "ana"],
                                          ["6", "Explain the desk", "ben"],
                                          ["5", "New title", "ana"],
                                          ["4", "First version", "chris"]]);
@@ -71,6 +84,7 @@ projects.show();
 history.show();
 projects.active = true;
 notes.show();
+intro.show();
 readme.show();
 
 details.orientation = "column";

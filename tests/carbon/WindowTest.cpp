@@ -3,6 +3,7 @@
 #include "platform/carbon/CoreGraphics.h"
 #include "platform/carbon/Displays.h"
 #include "platform/carbon/HelpTags.h"
+#include "platform/carbon/Tabs.h"
 
 namespace {
 
@@ -127,6 +128,31 @@ TEST_F(Windows, ViewsDrawTranslatedClippedAndOnlyWhenMarked) {
   EXPECT_EQ(takeLog(), Log{"draw"});
   HIViewSetVisible(outer, false);
   EXPECT_EQ(robot::countPixels(window, {{0, 0}, {300, 200}}, 0xff0000), 0);
+}
+
+// The style draws a tab under a clip of its own. A view redrawn over the tabs' pane must still
+// leave their labels as they were.
+TEST_F(Windows, ARedrawChangesNothingOutsideWhatWasMarked) {
+  const QDRect bounds{10, 10, 190, 290};
+  HIViewRef tabs = nullptr;
+  CreateTabsControl(window, &bounds, &tabs);
+  SetControl32BitMaximum(tabs, 2);
+  const auto first = makeCFString("Versions"), second = makeCFString("History");
+  for (const auto& [part, name] : {std::pair{1, first.get()}, std::pair{2, second.get()}}) {
+    const ControlTabInfoRecV1 info{.name = name};
+    SetControlData(tabs, part, kControlTabInfoTag, sizeof info, &info);
+  }
+  SetControl32BitValue(tabs, 1);
+  HIViewRef pane = addPane(content, {{40, 80}, {60, 40}});
+  show();
+
+  const HIRect labels{{10, 10}, {280, 26}};
+  constexpr uint32_t kInk = 0x1a1a1a;
+  const int ink = robot::countPixels(window, labels, kInk, 80);
+  EXPECT_GT(ink, 100);
+  HIViewSetNeedsDisplay(pane, true);
+  HIViewRender(pane);
+  EXPECT_EQ(robot::countPixels(window, labels, kInk, 80), ink);
 }
 
 TEST_F(Windows, MayBeDisposedWhileTheyDraw) {

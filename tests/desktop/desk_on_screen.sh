@@ -32,8 +32,18 @@ var ink = 0x1a1a1a, strip = [0, -22, 200, 0];
 assert(robot.count(projects, ink, 80, strip) > 50, "the palettes have labels");
 assert(robot.count(readme, ink, 80, strip) > 50, "the documents have labels");
 assert(robot.count(readme.statusbar, ink, 80) > 20, "the status bar shows its texts");
+
+// A redraw of part of a document leaves the labels of the strip above it as they were.
+notes.show();
+robot.settle();
+var labels = robot.count(notes, ink, 80, strip);
+robot.click(notes.children[0], [60, 40]);
+assert(labels > 50 && robot.count(notes, ink, 80, strip) === labels,
+       "the labels outlive a redraw below them");
+robot.screenshot(readme.parent, "notes.png");
+readme.show();
 robot.screenshot(readme.parent, "desk.png");
 robot.screenshot(details.parent, "inspector.png");
 END
 desk-robot-host look.js
-[[ -s desk.png && -s inspector.png ]] || fail "no screenshots"
+[[ -s desk.png && -s notes.png && -s inspector.png ]] || fail "no screenshots"

@@ -1,12 +1,38 @@
-// Runs one test script in the desktop host, with a `robot` at its screen.
+// Runs one test script in the desktop host, with a `robot` at its screen and a `host` that looks at
+// its menus. Its players' movie also answers `answer(xml)` with that XML, so that scripts can see
+// how a movie's answer is read.
 
+#include "../menus/host/HostObject.h"
+#include "DeskMovie.h"
 #include "DesktopHost.h"
 #include "RobotObject.h"
+#include "SwivoPlayerView.h"
+#include "ui/elements/player/PlayerCall.h"
+
+namespace {
+
+KtCore::String playTestMovie(HIViewRef player, const KtCore::String& request) {
+  try {
+    Wexel::PlayerCall call(request, true);
+    if (call.getFunctionName() == "answer") return call.getArguments()[0].getString();
+  } catch (const Wexel::RuntimeError&) {
+  }
+  return DeskMovie::play(player, request);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   DesktopHost host;
   if (!host.isRunning()) return 1;
-  host.getEngine().getGlobalObject().putByName("robot", KtCore::makeRef<RobotObject>());
+  SwivoPlayerView::setMovie(playTestMovie);
+  std::vector<std::string> heard;
+  host.setCommandListener([&](MenuCommand command) {
+    heard.push_back({char(command >> 24), char(command >> 16), char(command >> 8), char(command)});
+  });
+  KtCore::LiveObject& global = host.getEngine().getGlobalObject();
+  global.putByName("robot", KtCore::makeRef<RobotObject>());
+  global.putByName("host", KtCore::makeRef<HostObject>(host.getMainWindow(), heard));
   return host.runScript(argv[1]) ? 0 : 1;
 }

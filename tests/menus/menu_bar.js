@@ -18,7 +18,7 @@ test("a script's menus go into the menu bar, around the host's items", function 
   new MenuElement("command", "Older", "at the end of file/recent", "file/older");
   assertEqual(host.items("File"), ["Open", "-", "Open Copy", "-", "Recent", "-", "Before Save",
                                    "Save"]);
-  assertEqual(host.items("File/Recent"), ["Last", "Older"]);
+  assertEqual(host.items("File/Recent"), kRecent.concat(["Older"]));
   assertEqual(MenuElement.find("file/open").type, "command");
   assertEqual(MenuElement.find("file/recent").find("file").id, "file");
 });
@@ -120,7 +120,7 @@ test("removal takes the native items away at once, and leaves the host's", funct
     assertThrows(45, function () { return menu.text; }, "the walk reaches the host's items");
   });
   MenuElement.find("file/recent").remove();
-  assertEqual(host.items("File/Recent"), ["Last"]);
+  assertEqual(host.items("File/Recent"), kRecent);
   assertEqual(host.titles(), [kApplication, "File", "Tools"]);
   assertEqual(MenuElement.remove(), undefined, "the menu bar stays");
   assertEqual(host.titles(), [kApplication, "File", "Tools"]);

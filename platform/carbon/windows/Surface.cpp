@@ -1,5 +1,6 @@
 #include "platform/carbon/windows/Surface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -8,6 +9,26 @@
 #include "platform/carbon/windows/Window.h"
 
 namespace carbon {
+namespace {
+
+// Holds whatever paints `pixels` meanwhile to `area`, given in the image's own coordinates. Unlike
+// a painter's clip, which any drawing code may replace (the style does, to draw a tab), it cannot
+// be widened: drawing outside the area would wipe out pixels that nobody redraws.
+class SystemClip {
+ public:
+  SystemClip(QImage& pixels, const QRect& area) : engine_(pixels.paintEngine()) {
+    const qreal ratio = pixels.devicePixelRatio();
+    engine_->setSystemClip(QTransform::fromScale(ratio, ratio).mapRect(area));
+  }
+  ~SystemClip() { engine_->setSystemClip(QRegion()); }
+  SystemClip(const SystemClip&) = delete;
+  SystemClip& operator=(const SystemClip&) = delete;
+
+ private:
+  QPaintEngine* engine_;
+};
+
+}  // namespace
 
 void Surface::invalidate(const QRect& area) {
   dirty_ |= area;
@@ -28,6 +49,7 @@ void Surface::display() {
   if (pixels_.isNull() || dirty.isEmpty()) return;
 
   const PortScope current(this);
+  const SystemClip clip(pixels_, dirty.translated(-offset));
   QPainter painter(&pixels_);
   painter.translate(-offset);
   painter.fillRect(dirty, window_.background());

@@ -1,7 +1,9 @@
 #include "HostObject.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "platform/carbon/Menus.h"
 #include "platform/carbon/testing/Robot.h"
 
 using namespace KtCore;
@@ -87,7 +89,8 @@ Array items(const String& path) {
 
 }  // namespace
 
-HostObject::HostObject(DesktopHost& host) : LiveObject("Host"), host_(host) {
+HostObject::HostObject(WindowRef window, std::vector<std::string>& heard)
+    : LiveObject("Host"), window_(window), heard_(heard) {
   static LivePropertyManager members;
   members.registerProperty("titles", kTitles, MemberKind::kMethod);
   members.registerProperty("items", kItems, MemberKind::kMethod);
@@ -104,14 +107,13 @@ Code HostObject::call(int32_t id, const Array& args, Variant& result, Error*) {
       case kTitles: result = titles(); break;
       case kItems: result = items(args[0].getString()); break;
       case kOpenMenu:
-        robot::click(host_.window, robot::menuTitleIn(host_.window, args[0].getString().utf8()));
+        robot::click(window_, robot::menuTitleIn(window_, args[0].getString().utf8()));
         break;
-      case kKey: robot::pressKey(host_.window, args[0].getString().utf8()); break;
+      case kKey: robot::pressKey(window_, args[0].getString().utf8()); break;
       case kDeleteItem: DeleteMenuItem(findMenu(args[0].getString()), args[1].getInteger()); break;
       case kHeard: {
         Array heard;
-        for (const std::string& command : std::exchange(host_.heard, {}))
-          heard.push(String(command));
+        for (const std::string& command : std::exchange(heard_, {})) heard.push(String(command));
         result = heard;
         break;
       }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "DesktopHost.h"
+#include <string>
+#include <vector>
+
+#include "platform/carbon/Windows.h"
 #include "platform/ktcore/LiveObject.h"
 
 // The scripts' `host`: the application around them, seen and worked from outside.
@@ -14,11 +17,14 @@
 //   heard()          the commands that reached the host since it was last asked, as four letters
 class HostObject final : public KtCore::LiveObject {
  public:
-  explicit HostObject(DesktopHost& host);
+  // `window` shows the menu bar; `heard` is where the host writes each command that reached it, as
+  // its four characters. Both must outlive the object.
+  HostObject(WindowRef window, std::vector<std::string>& heard);
 
   KtCore::Code call(int32_t id, const KtCore::Array& args, KtCore::Variant& result,
                     KtCore::Error* errors) override;
 
  private:
-  DesktopHost& host_;
+  WindowRef window_;
+  std::vector<std::string>& heard_;
 };

@@ -4,6 +4,7 @@
 
 #include <morvane/morvane.h>
 
+#include "DesktopHost.h"
 #include "HostObject.h"
 #include "RobotObject.h"
 #include "platform/ktcore/Console.h"
@@ -33,7 +34,7 @@ Code invokeScriptMethod(void*, const Variant& object, const char* method, const 
 bool run(const char* path, DesktopHost& host) {
   KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
   engine.getGlobalObject().putByName("robot", makeRef<RobotObject>());
-  engine.getGlobalObject().putByName("host", makeRef<HostObject>(host));
+  engine.getGlobalObject().putByName("host", makeRef<HostObject>(host.window, host.heard));
   if (engine.evaluateFile(path)) return true;
   Console::writeError(engine.getError().getFullText() + "\n");
   return false;

@@ -20,3 +20,4 @@ function choose(title, downs) {
 }
 
 var kApplication = host.titles()[0];
+var kRecent = host.items("File/Recent");  // what the host keeps in its own submenu
