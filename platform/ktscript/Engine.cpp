@@ -86,8 +86,6 @@ void Engine::invalidateClassAll(const String& className) {
   }
 }
 
-bool Engine::isOwnThread() const { return runtime_->isOwnThread(); }
-
 LiveObject& Engine::getGlobalObject() const { return runtime_->global(); }
 
 template <class Operation>

@@ -55,9 +55,6 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   const KtCore::String& getName() const { return name_; }
   void setName(const KtCore::String& name) { name_ = name; }
 
-  // True on the thread that made the engine. Callable from any thread.
-  bool isOwnThread() const;
-
   // Its properties are the script's globals; a component added to it adds globals.
   KtCore::LiveObject& getGlobalObject() const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "platform/ktcore/LiveObject.h"
 #include "platform/ktscript/duktape/Internals.h"
@@ -36,7 +35,6 @@ class Runtime final : private Duktape::Hooks {
   DebugAPI& debug() const { return *debug_; }
 
   bool hasEnded() const { return context_ == nullptr; }
-  bool isOwnThread() const { return thread_ == std::this_thread::get_id(); }
 
   // Runs `body(context)` with the engine current, and drops what it leaves on the stack.
   // Answers the code of whatever it threw, which also goes to `errors`.
@@ -89,7 +87,6 @@ class Runtime final : private Duktape::Hooks {
   void end();
 
   Engine& engine_;
-  const std::thread::id thread_ = std::this_thread::get_id();
   std::unique_ptr<Wrappers> wrappers_;
   std::unique_ptr<Pins> pins_;
   std::unique_ptr<DebugAPI> debug_;
