@@ -25,7 +25,7 @@ class GeometryValue : public KtCore::LiveArray {
   Code deleteByIndex(int32_t index) override;
 
  protected:
-  GeometryValue(const char* className, int32_t interfaceID, const LivePropertyManager& fields,
+  GeometryValue(const String& className, int32_t interfaceID, const LivePropertyManager& fields,
                 Array numbers);
 
   int32_t at(int32_t index) const { return elements()[index].getInteger(); }
