@@ -30,7 +30,9 @@ Dimension::Dimension(int32_t width, int32_t height)
 
 Dimension::Dimension(const Variant& value)
     : GeometryValue(className(), getInterfaceID(), fields(),
-                    readNumbers(toArrayOrObject(value), {"width", "height"})) {}
+                    readGeometry(value, 2, [](const Variant& source) {
+                      return readNumbers(source, {"width", "height"});
+                    })) {}
 
 bool Dimension::raiseToMinimum(const Variant& minimum) {
   const auto* limit = minimum.as<Dimension>();

@@ -76,6 +76,14 @@ Variant GeometryValue::toArrayOrObject(const Variant& value) {
   throw RuntimeError(kBadArgument);
 }
 
+std::optional<Array> GeometryValue::numbersOf(const Variant& value, int32_t count) {
+  const auto* geometry = value.as<GeometryValue>();
+  if (!geometry || geometry->elements().length() < count) return std::nullopt;
+  Array numbers;
+  for (int32_t index = 0; index < count; ++index) numbers.push(geometry->at(index));
+  return numbers;
+}
+
 Array GeometryValue::readNumbers(const Variant& source, std::initializer_list<const char*> names) {
   Array numbers;
   if (LiveObject* object = source.getLiveObject()) {

@@ -27,7 +27,7 @@ Point::Point(int32_t x, int32_t y)
     : GeometryValue(className(), getInterfaceID(), fields(), {x, y}) {}
 
 Point::Point(const Variant& value)
-    : GeometryValue(className(), getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), readGeometry(value, 2, read)) {}
 
 Array Point::read(const Variant& source) {
   if (source.getType() != Variant::Type::kPoint) return readNumbers(source, {"x", "y"});
