@@ -11,17 +11,34 @@ Listener::~Listener() { stopListening(); }
 bool Listener::notify(Message&) { return false; }
 
 void Listener::stopListening() {
-  while (!broadcasters_.empty()) (*broadcasters_.begin())->removeListener(*this);
+  while (Broadcaster* broadcaster = first_ ? first_ : others_.empty() ? nullptr : *others_.begin())
+    broadcaster->removeListener(*this);
+}
+
+bool Listener::addBroadcaster(Broadcaster* broadcaster) {
+  if (first_ == broadcaster) return false;
+  if (first_) return others_.insert(broadcaster).second;
+  if (others_.contains(broadcaster)) return false;
+  first_ = broadcaster;
+  return true;
+}
+
+void Listener::dropBroadcaster(Broadcaster* broadcaster) {
+  if (first_ == broadcaster) {
+    first_ = nullptr;
+  } else {
+    others_.erase(broadcaster);
+  }
 }
 
 Broadcaster::~Broadcaster() {
   for (const Subscription& subscription : subscriptions_) {
-    if (subscription.listener) subscription.listener->broadcasters_.erase(this);
+    if (subscription.listener) subscription.listener->dropBroadcaster(this);
   }
 }
 
 void Broadcaster::addListener(Listener& listener, int32_t messageID) {
-  const bool isNew = listener.broadcasters_.insert(this).second;
+  const bool isNew = listener.addBroadcaster(this);
   const auto isSame = [&](const Subscription& subscription) {
     return subscription.listener == &listener && subscription.messageID == messageID;
   };
@@ -40,7 +57,7 @@ void Broadcaster::removeListener(Listener& listener, int32_t messageID) {
       stillListens = true;
     }
   }
-  if (!stillListens) listener.broadcasters_.erase(this);
+  if (!stillListens) listener.dropBroadcaster(this);
   dropRemovedSubscriptions();
 }
 

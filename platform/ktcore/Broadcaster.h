@@ -52,7 +52,12 @@ class Listener {
  private:
   friend class Broadcaster;
 
-  std::unordered_set<Broadcaster*> broadcasters_;
+  // Most listeners hear one broadcaster, kept without allocating; any further ones go in the set.
+  bool addBroadcaster(Broadcaster* broadcaster);  // false when it was there already
+  void dropBroadcaster(Broadcaster* broadcaster);
+
+  Broadcaster* first_ = nullptr;
+  std::unordered_set<Broadcaster*> others_;
 };
 
 // Sends messages to its listeners, oldest first, on the calling thread. Listeners may unhook

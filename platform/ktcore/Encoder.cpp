@@ -1,6 +1,7 @@
 #include "platform/ktcore/Encoder.h"
 
 #include <bit>
+#include <cstddef>
 
 namespace KtCore {
 namespace {
@@ -37,11 +38,14 @@ class Utf8Encoder final : public Encoder {
   std::string_view getName() const override { return "UTF-8"; }
 
   String decode(std::string_view bytes) const override {
-    std::u16string units;
+    // Most text is ASCII, which needs no checking: each byte is its unit.
+    size_t at = 0;
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    std::u16string units(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    if (at == bytes.size()) return units;
+
     units.reserve(bytes.size());
-    for (size_t at = 0; at < bytes.size();) {
-      appendUtf16(units, read(bytes, at).value_or(kReplacement));
-    }
+    while (at < bytes.size()) appendUtf16(units, read(bytes, at).value_or(kReplacement));
     return units;
   }
 

@@ -283,6 +283,8 @@ bool LiveObject::operator==(const LiveObject& other) const { return this == &oth
 
 void LiveObject::setAutostore(LiveObject* owner, int32_t id) {
   if (!autostore_) autostore_ = std::make_unique<Autostore>();
+  // Every read of a stored value binds it again, mostly to where it already is.
+  if (owner && autostore_->owner.get() == owner && autostore_->id == id) return;
   autostore_->owner = owner;
   autostore_->id = id;
 }

@@ -7,6 +7,7 @@
 namespace carbon {
 
 Delivery::Delivery(Event& event, Target& target, Reach reach) : event_(RetainEvent(&event)) {
+  steps_.reserve(kUsualSteps);
   addStepsOf(target);
   if (reach == Reach::kTargetOnly) return;
   for (Target* parent = target.parentTarget(); parent; parent = parent->parentTarget())

@@ -24,6 +24,9 @@ class Delivery {
     std::shared_ptr<Handler> handler;  // Null for the target's standard behaviour.
   };
 
+  // Enough for a view with a handler or two, its window and the application, in one allocation.
+  static constexpr size_t kUsualSteps = 8;
+
   void addStepsOf(Target& target);
   OSStatus run(const Step& step);
 

@@ -8,6 +8,9 @@
 namespace carbon {
 namespace {
 
+// Most events carry a direct object and a few parameters more.
+constexpr size_t kUsualParameters = 4;
+
 template <class From, class To>
 std::optional<std::string> convert(const std::string* bytes, To (*conversion)(From)) {
   if (!bytes || bytes->size() != sizeof(From)) return std::nullopt;
@@ -32,6 +35,7 @@ const std::string* Event::find(EventParamName name, EventParamType type) const {
 
 void Event::setBytes(EventParamName name, EventParamType type, std::string bytes) {
   std::erase_if(parameters_, [&](const Parameter& p) { return p.name == name && p.type == type; });
+  if (parameters_.empty()) parameters_.reserve(kUsualParameters);
   parameters_.push_back({name, type, std::move(bytes)});
 }
 

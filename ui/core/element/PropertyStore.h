@@ -32,6 +32,7 @@ class PropertyStore {
   // Keeps the marks.
   void dropValues() {
     std::vector<Variant> values;
+    values.reserve(entries_.size());
     for (auto& [id, entry] : entries_) values.push_back(std::move(entry.value));
   }
 

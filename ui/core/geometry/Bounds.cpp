@@ -3,6 +3,12 @@
 namespace Wexel {
 namespace {
 
+// Built once: every value of the class carries it.
+const String& className() {
+  static const String name("Bounds");
+  return name;
+}
+
 constexpr LivePropertyInfo kBoundsProperties[] = {
     {"x", PropertyID::kX, MemberKind::kReadWrite},
     {"y", PropertyID::kY, MemberKind::kReadWrite},
@@ -22,14 +28,14 @@ const LivePropertyManager& fields() {
 }  // namespace
 
 Bounds::Bounds(int32_t left, int32_t top, int32_t right, int32_t bottom)
-    : GeometryValue("Bounds", getInterfaceID(), fields(), {left, top, right, bottom}) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), {left, top, right, bottom}) {}
 
 Bounds::Bounds(Position location, Size size)
     : Bounds(location.x, location.y, saturate(int64_t{location.x} + size.width),
              saturate(int64_t{location.y} + size.height)) {}
 
 Bounds::Bounds(const Variant& value)
-    : GeometryValue("Bounds", getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
 
 Array Bounds::read(const Variant& source) {
   LiveObject* object = source.getLiveObject();

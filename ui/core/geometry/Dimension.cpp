@@ -5,6 +5,12 @@
 namespace Wexel {
 namespace {
 
+// Built once: every value of the class carries it.
+const String& className() {
+  static const String name("Dimension");
+  return name;
+}
+
 constexpr LivePropertyInfo kDimensionProperties[] = {
     {"width", PropertyID::kWidth, MemberKind::kReadWrite},
     {"height", PropertyID::kHeight, MemberKind::kReadWrite},
@@ -20,11 +26,13 @@ int32_t indexOf(int32_t id) { return id == PropertyID::kWidth ? 0 : 1; }
 }  // namespace
 
 Dimension::Dimension(int32_t width, int32_t height)
-    : GeometryValue("Dimension", getInterfaceID(), fields(), {width, height}) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), {width, height}) {}
 
 Dimension::Dimension(const Variant& value)
-    : GeometryValue("Dimension", getInterfaceID(), fields(),
-                    readNumbers(toArrayOrObject(value), {"width", "height"})) {}
+    : GeometryValue(className(), getInterfaceID(), fields(),
+                    readGeometry(value, 2, [](const Variant& source) {
+                      return readNumbers(source, {"width", "height"});
+                    })) {}
 
 bool Dimension::raiseToMinimum(const Variant& minimum) {
   const auto* limit = minimum.as<Dimension>();

@@ -15,7 +15,7 @@ Variant parseValueSource(const String& text) {
 
 }  // namespace
 
-GeometryValue::GeometryValue(const char* className, int32_t interfaceID,
+GeometryValue::GeometryValue(const String& className, int32_t interfaceID,
                              const LivePropertyManager& fields, Array numbers)
     : LiveArray(className, std::move(numbers)), interfaceID_(interfaceID) {
   setPropertyManager(&fields);
@@ -67,11 +67,21 @@ Code GeometryValue::deleteByIndex(int32_t) { return kReadOnly; }
 int32_t GeometryValue::round(double number) { return saturate(number + 0.5); }
 
 Variant GeometryValue::toArrayOrObject(const Variant& value) {
+  // Geometry is mostly made from other geometry: its numbers need no reading one by one.
+  if (const auto* geometry = value.as<GeometryValue>()) return geometry->elements();
   if (value.isString()) return parseValueSource(value.getString());
   if (!value.isScriptObject() && !value.isLiveObject()) return value;
   if (auto array = value.getArray()) return *std::move(array);
   if (const auto object = toLiveObject(value)) return object;
   throw RuntimeError(kBadArgument);
+}
+
+std::optional<Array> GeometryValue::numbersOf(const Variant& value, int32_t count) {
+  const auto* geometry = value.as<GeometryValue>();
+  if (!geometry || geometry->elements().length() < count) return std::nullopt;
+  Array numbers;
+  for (int32_t index = 0; index < count; ++index) numbers.push(geometry->at(index));
+  return numbers;
 }
 
 Array GeometryValue::readNumbers(const Variant& source, std::initializer_list<const char*> names) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "platform/ktcore/LiveArray.h"
 #include "ui/core/Identifiers.h"
@@ -25,7 +26,7 @@ class GeometryValue : public KtCore::LiveArray {
   Code deleteByIndex(int32_t index) override;
 
  protected:
-  GeometryValue(const char* className, int32_t interfaceID, const LivePropertyManager& fields,
+  GeometryValue(const String& className, int32_t interfaceID, const LivePropertyManager& fields,
                 Array numbers);
 
   int32_t at(int32_t index) const { return elements()[index].getInteger(); }
@@ -41,6 +42,14 @@ class GeometryValue : public KtCore::LiveArray {
   // Turns source text and script objects into an array or a live object; other values stay.
   static Variant toArrayOrObject(const Variant& value);
 
+  // The numbers that `read` finds in `value` as an array or object. Another geometry value that
+  // holds `count` numbers gives its first ones straight away.
+  template <class Read>
+  static Array readGeometry(const Variant& value, int32_t count, Read read) {
+    if (std::optional<Array> numbers = numbersOf(value, count)) return *std::move(numbers);
+    return read(toArrayOrObject(value));
+  }
+
   // One integer for each name, from the start of an array or from an object's properties. Throws
   // kBadArgument when one is missing, and kWrongArgumentType for any other kind of value.
   static Array readNumbers(const Variant& source, std::initializer_list<const char*> names);
@@ -49,6 +58,7 @@ class GeometryValue : public KtCore::LiveArray {
   static Array readEdges(const Variant& source);
 
  private:
+  static std::optional<Array> numbersOf(const Variant& value, int32_t count);
   Code storeBack(const Array& before, Error* errors);
 
   int32_t interfaceID_;

@@ -3,6 +3,12 @@
 namespace Wexel {
 namespace {
 
+// Built once: every value of the class carries it.
+const String& className() {
+  static const String name("Margins");
+  return name;
+}
+
 constexpr LivePropertyInfo kMarginsProperties[] = {
     {"left", PropertyID::kLeft, MemberKind::kReadWrite},
     {"right", PropertyID::kRight, MemberKind::kReadWrite},
@@ -27,10 +33,10 @@ int32_t indexOf(int32_t id) {
 }  // namespace
 
 Margins::Margins(int32_t left, int32_t top, int32_t right, int32_t bottom)
-    : GeometryValue("Margins", getInterfaceID(), fields(), {left, top, right, bottom}) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), {left, top, right, bottom}) {}
 
 Margins::Margins(const Variant& value)
-    : GeometryValue("Margins", getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
 
 Array Margins::read(const Variant& source) {
   if (!source.isNumber()) return readEdges(source);

@@ -3,6 +3,12 @@
 namespace Wexel {
 namespace {
 
+// Built once: every value of the class carries it.
+const String& className() {
+  static const String name("Point");
+  return name;
+}
+
 constexpr LivePropertyInfo kPointProperties[] = {
     {"x", PropertyID::kX, MemberKind::kReadWrite},
     {"y", PropertyID::kY, MemberKind::kReadWrite},
@@ -17,10 +23,11 @@ int32_t indexOf(int32_t id) { return id == PropertyID::kX ? 0 : 1; }
 
 }  // namespace
 
-Point::Point(int32_t x, int32_t y) : GeometryValue("Point", getInterfaceID(), fields(), {x, y}) {}
+Point::Point(int32_t x, int32_t y)
+    : GeometryValue(className(), getInterfaceID(), fields(), {x, y}) {}
 
 Point::Point(const Variant& value)
-    : GeometryValue("Point", getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
+    : GeometryValue(className(), getInterfaceID(), fields(), readGeometry(value, 2, read)) {}
 
 Array Point::read(const Variant& source) {
   if (source.getType() != Variant::Type::kPoint) return readNumbers(source, {"x", "y"});
