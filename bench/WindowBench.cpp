@@ -26,7 +26,11 @@ constexpr char kDialogScript[] = R"(
     window.show();
     window.update();
     best = Math.min(best, performance.now() - start);
+    // The baseline destroys its dialog after it reads its clock. Ours goes when the engine next
+    // calls into the toolkit, which would be inside the next round's time.
     window.close();
+    window = group = null;
+    Window.find("palette", "");
   }
   print(best / 1000);
 )";
