@@ -73,18 +73,6 @@ constexpr EventTypeSpec kMainWindowEvents[] = {
     {kEventClassMouse, kEventMouseDown},
 };
 
-// Runs the script method in the engine that is running, as the SDK's own toolkit does.
-Code invokeScriptMethod(void*, const Variant& object, const char* method, const Array& args,
-                        Variant& result, Error* errors) {
-  KtScript::Engine* engine = KtScript::Engine::getCurrent();
-  if (!engine) return kNoObject;
-  if (engine->callMethod(object, method, args, &result)) return kOk;
-  const Code code = engine->getError().getCode();
-  if (errors) errors->push(engine->getError());
-  engine->clearErrors();
-  return code;
-}
-
 void fill(MenuRef menu, std::span<const HostItem> items) {
   for (const HostItem& item : items) {
     const MenuItemIndex index = CountMenuItems(menu) + 1;
@@ -211,7 +199,7 @@ void DesktopHost::layoutInspector() {
 bool DesktopHost::startToolkit() {
   Wexel::HostCallbacks callbacks;
   callbacks.userData = this;
-  callbacks.invokeScriptMethod = invokeScriptMethod;
+  callbacks.invokeScriptMethod = Wexel::invokeInRunningEngine;
   callbacks.acquireWidgetLibrary = acquireLibrary;
   callbacks.releaseWidgetLibrary = releaseLibrary;
   callbacks.lookupMenu = findMenu;

@@ -20,17 +20,6 @@ using namespace KtCore;
 constexpr Wexel::HostConfiguration kMenuIDs{
     .firstMenuID = 1000, .lastMenuID = 3048, .firstCommandID = 0x10000, .lastCommandID = 0x10800};
 
-Code invokeScriptMethod(void*, const Variant& object, const char* method, const Array& args,
-                        Variant& result, Error* errors) {
-  KtScript::Engine* engine = KtScript::Engine::getCurrent();
-  if (!engine) return kNoObject;
-  if (engine->callMethod(object, method, args, &result)) return kOk;
-  if (errors) errors->push(engine->getError());
-  const Code code = engine->getError().getCode();
-  engine->clearErrors();
-  return code;
-}
-
 bool run(const char* path, DesktopHost& host) {
   KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
   engine.getGlobalObject().putByName("robot", makeRef<RobotObject>());
@@ -48,7 +37,7 @@ int main(int argc, char** argv) {
   DesktopHost host;
   const auto toolkit = makeRef<Wexel::OS_Wexel>(
       kMenuIDs, Wexel::HostCallbacks{.userData = &host,
-                                     .invokeScriptMethod = invokeScriptMethod,
+                                     .invokeScriptMethod = Wexel::invokeInRunningEngine,
                                      .lookupMenu = DesktopHost::lookupMenu,
                                      .lookupCommand = DesktopHost::lookupCommand});
   bool passed = toolkit->initialize(nullptr) == kOk;

@@ -2,6 +2,7 @@
 
 #include "platform/carbon/Fonts.h"
 #include "platform/carbon/Menus.h"
+#include "platform/ktscript/Engine.h"
 #include "ui/core/window/ProxyWindowElement.h"
 #include "ui/elements/StandardElementServices.h"
 #include "ui/elements/menus/MenuElement.h"
@@ -91,6 +92,18 @@ struct OS_Wexel::Services {
   MacOS_ResourceNameService resourceNames{getBuiltinResources()};
   std::optional<OS_WexelFactory> factory;
 };
+
+Code invokeInRunningEngine(void*, const Variant& object, const char* method, const Array& args,
+                           Variant& result, Error* errors) {
+  KtScript::Engine* engine = KtScript::Engine::getCurrent();
+  if (!engine) return kNoObject;
+  if (engine->callMethod(object, method, args, &result)) return kOk;
+
+  const Code code = engine->getError().getCode();
+  if (errors) errors->push(engine->getError());
+  engine->clearErrors();
+  return code;
+}
 
 OS_Wexel::OS_Wexel(const HostConfiguration& configuration, const HostCallbacks& callbacks)
     : WexelBase(standardElementServices()), configuration_(configuration), callbacks_(callbacks) {}

@@ -23,6 +23,11 @@ struct HostConfiguration {
   uint32_t lastCommandID = 0x5FFF;
 };
 
+// What most hosts give as `HostCallbacks::invokeScriptMethod`: calls the method in the engine that
+// is running, and moves its error, if any, to `errors`. Without a running engine, kNoObject.
+Code invokeInRunningEngine(void* userData, const Variant& object, const char* method,
+                           const Array& args, Variant& result, Error* errors);
+
 // The toolkit object of this platform, and the one class that a host makes itself. The SDK's
 // start-up makes one unless the host has. Only one can be up at a time.
 class OS_Wexel final : public WexelBase {
