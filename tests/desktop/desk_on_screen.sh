@@ -1,13 +1,8 @@
 # The desktop host on a real X server: it runs its example, serves its windows, and looks finished.
 source "$MORVANE_SOURCE/tests/harness/expect.sh"
 
-mkfifo display
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null &
-server=$!
-trap 'kill $server ${app:-} 2>/dev/null || true' EXIT
-read -r number <display
-export DISPLAY=:$number
-unset QT_QPA_PLATFORM
+trap 'kill ${x_server:-} ${app:-} 2>/dev/null || true' EXIT
+start_x_server 1280x800
 example=$MORVANE_SOURCE/examples/desktop-host/desk.js
 
 # The application itself serves its windows until it is closed.

@@ -13,3 +13,15 @@ expect() {
   [[ $status == "$wanted_status" && $output == $wanted_output ]] ||
     fail "$* gave $status and \"$output\", not $wanted_status and \"$wanted_output\""
 }
+
+# start_x_server WIDTHxHEIGHT: a private X server, as DISPLAY, with its process id in `x_server`.
+# The caller stops it when it ends.
+start_x_server() {
+  mkfifo display
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>/dev/null &
+  x_server=$!
+  local number
+  read -r number <display
+  export DISPLAY=:$number
+  unset QT_QPA_PLATFORM
+}

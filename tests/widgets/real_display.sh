@@ -1,13 +1,9 @@
 # A dialog on a real X server, worked from outside as a person would.
 source "$MORVANE_SOURCE/tests/harness/expect.sh"
 
-mkfifo display output
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null &
-server=$!
-trap 'kill $server ${script:-} 2>/dev/null || true' EXIT
-read -r number <display
-export DISPLAY=:$number
-unset QT_QPA_PLATFORM
+mkfifo output
+trap 'kill ${x_server:-} ${script:-} 2>/dev/null || true' EXIT
+start_x_server 800x600
 
 cat >dialog.js <<'END'
 var dialog = new Window("dialog", "Real input", [100, 100, 400, 300], {closeOnKey: "Cmd+W"});
