@@ -1,7 +1,7 @@
 # The desktop host on a real X server: it runs its example, serves its windows, and looks finished.
 source "$MORVANE_SOURCE/tests/harness/expect.sh"
 
-trap 'kill ${x_server:-} ${app:-} 2>/dev/null || true' EXIT
+trap 'kill ${app:-} 2>/dev/null || true; stop_x_server' EXIT
 start_x_server 1280x800
 example=$MORVANE_SOURCE/examples/desktop-host/desk.js
 

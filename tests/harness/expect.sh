@@ -15,13 +15,29 @@ expect() {
 }
 
 # start_x_server WIDTHxHEIGHT: a private X server, as DISPLAY, with its process id in `x_server`.
-# The caller stops it when it ends.
+# Returns once the server answers; the caller ends it with stop_x_server.
 start_x_server() {
   mkfifo display
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>x_server.log &
   x_server=$!
-  local number
-  read -r number <display
+  local number='' waited=0
+  read -r number <display || true
+  [[ -n $number ]] || { cat x_server.log >&2; fail "the X server did not start"; }
   export DISPLAY=:$number
   unset QT_QPA_PLATFORM
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    if ! kill -0 "$x_server" 2>/dev/null || ((++waited > 200)); then
+      cat x_server.log >&2
+      fail "the X server on $DISPLAY does not answer"
+    fi
+    sleep 0.05
+  done
+}
+
+# stop_x_server: ends the server and waits for it, so that the next test never meets it going down.
+stop_x_server() {
+  [[ -n ${x_server:-} ]] || return 0
+  kill "$x_server" 2>/dev/null || true
+  wait "$x_server" 2>/dev/null || true
+  x_server=''
 }

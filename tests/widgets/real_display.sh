@@ -2,7 +2,7 @@
 source "$MORVANE_SOURCE/tests/harness/expect.sh"
 
 mkfifo output
-trap 'kill ${x_server:-} ${script:-} 2>/dev/null || true' EXIT
+trap 'kill ${script:-} 2>/dev/null || true; stop_x_server' EXIT
 start_x_server 800x600
 
 cat >dialog.js <<'END'
