@@ -14,11 +14,14 @@ using namespace orvex::q;
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000;
+// The farthest a script Date reaches either side of 1970: a hundred million days.
+constexpr double kLatestDate = 8.64e15;
 
 // The core counts from the start of 2001.
 constexpr double kCFAbsoluteTimeIntervalSince1970 = 978307200;
 
-// Takes any object whose valueOf answers milliseconds since 1970. Others change nothing.
+// Takes any object whose valueOf answers milliseconds since 1970. Others change nothing, and so
+// does a number that no Date can hold.
 void fromDate(QDateTime& instant, KtCore::ScriptObject* date) {
   KtScript::Engine* engine = date->getEngine();
   if (!engine) return;
@@ -28,8 +31,9 @@ void fromDate(QDateTime& instant, KtCore::ScriptObject* date) {
     engine->clearErrors();
     return;
   }
-  const double seconds = value.getDouble() / kMillisecondsPerSecond;
-  if (std::isfinite(seconds)) instant = QDateTime(seconds - kCFAbsoluteTimeIntervalSince1970);
+  const double milliseconds = value.getDouble();
+  if (!(std::abs(milliseconds) <= kLatestDate)) return;
+  instant = QDateTime(milliseconds / kMillisecondsPerSecond - kCFAbsoluteTimeIntervalSince1970);
 }
 
 }  // namespace

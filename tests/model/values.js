@@ -20,8 +20,18 @@ test("a date-time takes a Date, or whatever has a time as its value", function (
   assertEqual(new MVDateTime(leapDay).dateString, leapDay.dateString);
   assertEqual(new MVDateTime({valueOf: function () { return "0"; }}).ISO8601, "1970-01-01T00:00:00Z");
 
+  // Every Date has a text, those past four-digit years too.
+  [[Date.UTC(9999, 11, 31, 23, 59, 59), "9999-12-31T23:59:59Z"],
+   [Date.UTC(10000, 0, 1), "+010000-01-01T00:00:00Z"],
+   [8.64e15, "+275760-09-13T00:00:00Z"],
+   [-8.64e15, "-271821-04-20T00:00:00Z"],
+   [Date.UTC(-1, 11, 31, 23, 59, 59) + 999, "-000001-12-31T23:59:59Z"]].forEach(function (row) {
+    assertEqual(new MVDateTime(new Date(row[0])).ISO8601, row[1]);
+  });
+
   var unset = new MVDateTime().ISO8601;
-  [new Date(NaN), {}, {valueOf: function () { throw new Error("no time"); }}, "2024"]
+  [new Date(NaN), {}, {valueOf: function () { throw new Error("no time"); }}, "2024",
+   {valueOf: function () { return 8.64e15 + 1; }}, {valueOf: function () { return -Infinity; }}]
       .forEach(function (value) { assertEqual(new MVDateTime(value).ISO8601, unset); });
 });
 

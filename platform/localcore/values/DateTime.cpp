@@ -10,8 +10,9 @@ namespace localcore {
 namespace {
 
 constexpr double kSecondsFrom1970To2001 = 978307200;
-constexpr double kStartOfYear1 = -62135596800;
-constexpr double kStartOfYear10000 = 253402300800;
+// The span of a script Date: a hundred million days either side of 1970.
+constexpr double kLatestSeconds = 8.64e12;
+constexpr int kLastFourDigitYear = 9999;
 
 std::string format(const Instant& instant, tm* (*split)(const time_t*, tm*), char separator,
                    const char* zone) {
@@ -21,9 +22,13 @@ std::string format(const Instant& instant, tm* (*split)(const time_t*, tm*), cha
   tm parts;
   if (!split(&time, &parts)) return "";
 
+  // Years beyond four digits take a sign and six digits, as ISO 8601 expands them.
+  const int year = parts.tm_year + 1900;
+  const bool expanded = year < 0 || year > kLastFourDigitYear;
   char text[80];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d%s", parts.tm_year + 1900,
-                parts.tm_mon + 1, parts.tm_mday, separator, parts.tm_hour, parts.tm_min,
+  std::snprintf(text, sizeof text,
+                expanded ? "%+07d-%02d-%02d%c%02d:%02d:%02d%s" : "%04d-%02d-%02d%c%02d:%02d:%02d%s",
+                year, parts.tm_mon + 1, parts.tm_mday, separator, parts.tm_hour, parts.tm_min,
                 parts.tm_sec, zone);
   return text;
 }
@@ -37,7 +42,7 @@ Instant Instant::now() {
 
 Instant Instant::fromSecondsSince2001(double seconds) {
   const double since1970 = seconds + kSecondsFrom1970To2001;
-  if (!(since1970 >= kStartOfYear1 && since1970 < kStartOfYear10000)) return {};
+  if (!(std::abs(since1970) <= kLatestSeconds)) return {};
   return {std::llround(since1970 * 1000)};
 }
 

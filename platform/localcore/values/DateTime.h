@@ -12,10 +12,11 @@ struct Instant {
   std::optional<int64_t> milliseconds;  // since 1970, UTC
 
   static Instant now();
-  // None for a number outside the years 1 to 9999.
+  // None for a number outside the span of a script Date, about 270,000 years either side of 1970.
   static Instant fromSecondsSince2001(double seconds);
 
-  // "2026-03-01T09:30:00Z". Both texts are empty for none.
+  // "2026-03-01T09:30:00Z", or "+275760-09-13T00:00:00Z" past four-digit years. Both texts are
+  // empty for none.
   std::string iso8601() const;
   // "2026-03-01 10:30:00", in the local time zone.
   std::string displayText() const;
