@@ -1,26 +1,96 @@
 #include "platform/ktcore/XML.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace KtCore {
 namespace {
 
 constexpr int kDeepestNesting = 1024;
 
-constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype | pugi::parse_fragment;
+// References are resolved here rather than by the parser, which would turn "&#0;" into a NUL
+// byte that silently ends the text.
+constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_escapes) |
+                                   pugi::parse_ws_pcdata_single | pugi::parse_doctype |
+                                   pugi::parse_fragment;
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr int kSurrogateBits = 10;
+constexpr char32_t kLowSurrogateMask = 0x3FF;
+constexpr char16_t kLowSurrogate = 0xDC00;
+
+// The character that a reference's name stands for ("amp", "#38", "#x26"), or none when the name is
+// no reference, which then stays as it is written.
+std::optional<char32_t> referredCharacter(std::string_view name) {
+  constexpr std::pair<std::string_view, char32_t> kNamed[] = {
+      {"lt", U'<'}, {"gt", U'>'}, {"amp", U'&'}, {"apos", U'\''}, {"quot", U'"'}};
+  for (const auto& [entity, character] : kNamed) {
+    if (name == entity) return character;
+  }
+  if (!name.starts_with('#')) return std::nullopt;
+  name.remove_prefix(1);
+  const int base = name.starts_with('x') ? 16 : 10;
+  if (base == 16) name.remove_prefix(1);
+
+  uint64_t number = 0;
+  const auto [end, failure] = std::from_chars(name.data(), name.data() + name.size(), number, base);
+  if (name.empty() || end != name.data() + name.size()) return std::nullopt;
+  const bool isCharacter = failure == std::errc() && number != 0 && number <= kLastCodePoint &&
+                           !(number >= kFirstSurrogate && number <= kLastSurrogate);
+  if (!isCharacter) throw Error(kSyntaxError, "XML cannot carry the character referred to");
+  return static_cast<char32_t>(number);
+}
+
+void appendCharacter(String& text, char32_t character) {
+  if (character < kFirstSupplementary) {
+    text += static_cast<char16_t>(character);
+    return;
+  }
+  const char32_t offset = character - kFirstSupplementary;
+  text += static_cast<char16_t>(kFirstSurrogate + (offset >> kSurrogateBits));
+  text += static_cast<char16_t>(kLowSurrogate + (offset & kLowSurrogateMask));
+}
+
+String resolveReferences(std::string_view raw) {
+  String text;
+  for (size_t at = 0;;) {
+    const size_t ampersand = raw.find('&', at);
+    text += String(raw.substr(at, ampersand - at));
+    if (ampersand == std::string_view::npos) return text;
+
+    const size_t semicolon = raw.find(';', ampersand);
+    const std::optional<char32_t> character =
+        semicolon == std::string_view::npos
+            ? std::nullopt
+            : referredCharacter(raw.substr(ampersand + 1, semicolon - ampersand - 1));
+    if (character) {
+      appendCharacter(text, *character);
+      at = semicolon + 1;
+    } else {
+      text += u'&';
+      at = ampersand + 1;
+    }
+  }
+}
 
 void copyContent(const pugi::xml_node& source, XML& element, int depth) {
   if (depth > kDeepestNesting) throw Error(kSyntaxError, "XML is nested too deeply");
   for (const pugi::xml_attribute& attribute : source.attributes()) {
-    element.setAttribute(attribute.name(), attribute.value());
+    element.setAttribute(attribute.name(), resolveReferences(attribute.value()));
   }
   for (const pugi::xml_node& child : source.children()) {
     if (child.type() == pugi::node_element) {
       copyContent(child, element.appendChild(XML(child.name())), depth + 1);
-    } else {
+    } else if (child.type() == pugi::node_cdata) {
       element.appendText(child.value());
+    } else {
+      element.appendText(resolveReferences(child.value()));
     }
   }
 }

@@ -20,6 +20,13 @@ TEST(XML, WhatIsBuiltReadsBack) {
 
   ASSERT_EQ(XML::parse("<a>\n  <b><![CDATA[<x>]]></b>\n</a>", read), kOk);
   EXPECT_EQ(read.toString(), "<a><b>&lt;x&gt;</b></a>");
+
+  // References count everywhere but inside CDATA; what only looks like one stays as written.
+  ASSERT_EQ(
+      XML::parse("<a b='&#x1F600;&lt;&#13;'>&#65;&amp;<![CDATA[&#0;]]>&e; &#x; &#65</a>", read),
+      kOk);
+  EXPECT_EQ(read.getAttribute("b"), u"\U0001F600<\r");
+  EXPECT_EQ(read.getText(), "A&&#0;&e; &#x; &#65");
 }
 
 TEST(XML, RefusesWhatIsMalformedOrDangerous) {
@@ -28,7 +35,10 @@ TEST(XML, RefusesWhatIsMalformedOrDangerous) {
 
   for (const String& text :
        {String(), String("text"), String("<a>"), String("<a></b>"), String("<a/><b/>"),
-        open + close, String("<!DOCTYPE a [<!ENTITY e SYSTEM '/etc/passwd'>]><a>&e;</a>")}) {
+        open + close, String("<!DOCTYPE a [<!ENTITY e SYSTEM '/etc/passwd'>]><a>&e;</a>"),
+        // Characters that no text can hold, where a NUL would have cut the text short.
+        String("<a>x&#0;y</a>"), String("<a b='&#x000;'/>"), String("<a>&#xD800;</a>"),
+        String("<a>&#x110000;</a>"), String("<a>&#99999999999999999999;</a>")}) {
     XML root;
     Error errors;
     EXPECT_EQ(XML::parse(text, root, &errors), kSyntaxError) << text.substr(0, 20);

@@ -89,6 +89,7 @@ TEST_F(PlayerCallTest, ReadsHostileAnswersSafely) {
       {"<!DOCTYPE a [<!ENTITY e \"x\">]><string>&e;</string>", KtCore::kSyntaxError, nullptr},
       {"   ", KtCore::kSyntaxError, nullptr},
       {"<class/>", kNotSupported, nullptr},
+      {"<string>ab&#0;cd</string>", KtCore::kSyntaxError, nullptr},
   };
   for (const auto& [xml, code, argument] : kCases) {
     PlayerCall call(String(xml.c_str()), false);
