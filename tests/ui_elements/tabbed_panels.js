@@ -24,7 +24,8 @@ test("the first page is selected, and scripts switch by index and by element", f
 test("what is no enabled page of this panel cannot be selected", function () {
   var tabs = makeTabs();
   tabs.children[1].enabled = false;
-  var refused = [3, -1, tabs.children[1], makeTabs().children[2], window.add("button"), {}];
+  var refused = [3, -1, NaN, "first", undefined, tabs.children[1], makeTabs().children[2],
+                 window.add("button"), {}];
   refused.forEach(function (value) {
     assertThrows(19, function () { tabs.selection = value; });
   });

@@ -62,6 +62,7 @@ test("one item is selected", function () {
   [[function () { list.selection = 1; }, "b", 1],
    [function () { list.selection = items[1]; }, "b", 1],
    [function () { list.selection = 9; }, "b", 1],
+   [function () { list.selection = NaN; }, "b", 1],
    [function () { list.selection = items[3]; }, "b", 1],
    [function () { items[3].selected = true; }, "b", 1],
    [function () { items[0].selected = false; }, "b", 1],
@@ -79,7 +80,7 @@ test("one item is selected", function () {
 
 test("selection adds to several items, and selected replaces them", function () {
   var list = makeList(true), items = list.items;
-  [[function () { list.selection = [0, 9, items[2]]; }, "ac"],
+  [[function () { list.selection = [0, 9, NaN, items[2]]; }, "ac"],
    [function () { list.selection = 3; }, "acd"],
    [function () { items[2].selected = false; }, "ad"],
    [function () { list.remove(0); }, "d"],

@@ -1,6 +1,7 @@
 #include "ui/core/properties/ListBaseProperties.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "ui/core/Factory.h"
@@ -105,9 +106,11 @@ Variant ListBaseProperties::resolveSelection(ElementBase& list, const Variant& v
   return items;
 }
 
-// A disabled item can be selected by its index, but not by itself.
+// A disabled item can be selected by its index, but not by itself. NaN is no index, though it
+// reads as the integer 0.
 Variant ListBaseProperties::resolveSelectionItem(ElementBase& list, const Variant& value) {
   if (!value.isLiveObject() && !value.isScriptObject()) {
+    if (std::isnan(value.getDouble())) return {};
     const int32_t index = value.getInteger();
     return index >= 0 && index < list.getChildCount() ? &list.getChild(index) : Variant();
   }

@@ -1,5 +1,7 @@
 #include "ui/elements/panels/TabbedPanelProperties.h"
 
+#include <cmath>
+
 #include "ui/core/widget/UIWidgetSelectionInterface.h"
 #include "ui/elements/panels/PageMembers.h"
 
@@ -27,9 +29,11 @@ const MemberTable& members() {
   return table;
 }
 
-// An enabled page of this panel, or the index of any page. Null for everything else.
+// An enabled page of this panel, or the index of any page. Null for everything else, NaN too,
+// though it reads as the integer 0.
 ElementBase* resolvePage(ElementBase& panel, const Variant& value) {
   if (!value.isLiveObject() && !value.isScriptObject()) {
+    if (std::isnan(value.getDouble())) return nullptr;
     const int32_t index = value.getInteger();
     return index >= 0 && index < panel.getChildCount() ? &panel.getChild(index) : nullptr;
   }
