@@ -89,12 +89,12 @@ void Engine::invalidateClassAll(const String& className) {
 LiveObject& Engine::getGlobalObject() const { return runtime_->global(); }
 
 template <class Operation>
-bool Engine::run(Operation&& operation) {
+bool Engine::run(Operation&& operation, int32_t timeLimit) {
   const Ref self = this;
   // While a script runs, the error is its own: a debugger reads it to tell an aborted one.
   if (!runtime_->isRunning()) error_.clear();
   Error outcome;
-  runtime_->protect(&outcome, operation);
+  runtime_->protectWithin(timeLimit, &outcome, operation);
   return finish(std::move(outcome));
 }
 
@@ -141,10 +141,12 @@ bool Engine::run(const ScriptContainer& script, int32_t timeLimit, Variant* resu
   if (result) result->erase();
   DebugAPI& debug = runtime_->debug();
   if (debug.isAtBreak()) {
-    return run([&](duk_context*) {
-      debug.evaluateHere(script.getText(), script.getIdentifier());
-      if (result) *result = runtime_->toVariant(-1);
-    });
+    return run(
+        [&](duk_context*) {
+          debug.evaluateHere(script.getText(), script.getIdentifier());
+          if (result) *result = runtime_->toVariant(-1);
+        },
+        timeLimit);
   }
   if (!script.getProgram()) return finish(Error(kCannotExecute, script.getIdentifier()));
   if (!evaluateIncludes(separateIncludes(script.getText()).includes, script.getIdentifier()))

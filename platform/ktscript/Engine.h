@@ -71,7 +71,8 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
                                        const KtCore::String& identifier);
 
   // Runs a compiled program, ending it with kAborted after `timeLimit` milliseconds unless that
-  // is 0. A script that waits at a break runs it in the frame that its debugger has chosen.
+  // is 0. A script that waits at a break runs it in the frame that its debugger has chosen, and
+  // then the time limit ends that evaluation alone: the script waits on.
   bool run(const ScriptContainer& script, int32_t timeLimit, KtCore::Variant* result = nullptr);
 
   // Evaluates a UTF-8 file that the file dispatcher reads.
@@ -148,7 +149,7 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   ~Engine() override;
 
   template <class Operation>
-  bool run(Operation&& operation);
+  bool run(Operation&& operation, int32_t timeLimit = 0);
   bool finish(KtCore::Error outcome);
   bool evaluateIncludes(const std::vector<KtCore::String>& names, const KtCore::String& includer);
 

@@ -84,7 +84,10 @@ Code Runtime::protect(Error* errors, Callback callback, void* data) {
       failure = callSafely(callback, data);
       if (stopCode_ != kOk)
         failure = {.code = stopCode_, .file = failure.file, .line = failure.line};
-      if (depth_ == 1) stopCode_ = kOk;
+      if (depth_ <= stoppedDepth_) {
+        stopCode_ = kOk;
+        stoppedDepth_ = 1;
+      }
       wrappers_->releaseDropped();
     }
     if (depth_ == 0) {
@@ -116,21 +119,28 @@ ErrorInfo Runtime::callSafely(Callback callback, void* data) {
   return failure;
 }
 
-void Runtime::stop(Code code) {
-  if (depth_ == 0 || stopCode_ != kOk) return;
+void Runtime::stop(Code code) { stopAt(code, 1); }
+
+void Runtime::stopAt(Code code, int depth) {
+  // A stop already under way holds, unless this one reaches further out.
+  if (depth_ == 0 || (stopCode_ != kOk && stoppedDepth_ <= depth)) return;
   stopCode_ = code;
+  stoppedDepth_ = depth;
   Duktape::interruptNow(context_);
 }
 
+int64_t Runtime::deadlineIn(int32_t milliseconds) { return Time::getTicks() + milliseconds; }
+
 void Runtime::setTimeLimit(int32_t milliseconds) {
-  deadline_ = milliseconds > 0 ? Time::getTicks() + milliseconds : 0;
+  deadline_ = milliseconds > 0 ? deadlineIn(milliseconds) : 0;
+  limitedDepth_ = 1;
 }
 
 bool Runtime::shouldStop() {
   if (stopCode_ != kOk) return true;
   debug_->atInstruction();
   if (stopCode_ != kOk) return true;
-  if (deadline_ != 0 && Time::getTicks() >= deadline_) stop(kAborted);
+  if (deadline_ != 0 && Time::getTicks() >= deadline_) stopAt(kAborted, limitedDepth_);
   if (!mayAskCallback()) return stopCode_ != kOk;
 
   Debugger* debugger = engine_.getDebugger();

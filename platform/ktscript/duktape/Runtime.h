@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ktcore/LiveObject.h"
+#include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktscript/duktape/Internals.h"
 
 namespace KtScript {
@@ -45,6 +46,16 @@ class Runtime final : private Duktape::Hooks {
         &body);
   }
 
+  // As `protect`, inside a run, with a time limit of its own (none for 0): when `milliseconds` have
+  // passed, this call alone ends with kAborted. The run's own limit holds again afterwards.
+  template <class Body>
+  KtCore::Code protectWithin(int32_t milliseconds, KtCore::Error* errors, Body body) {
+    const KtCore::ScopedValue deadline(deadline_,
+                                       milliseconds > 0 ? deadlineIn(milliseconds) : deadline_);
+    const KtCore::ScopedValue limited(limitedDepth_, milliseconds > 0 ? depth_ + 1 : limitedDepth_);
+    return protect(errors, body);
+  }
+
   // These run inside `protect` or a native function, and may throw.
   void push(const KtCore::Variant& value);
   void pushArguments(const KtCore::Array& args);
@@ -80,6 +91,9 @@ class Runtime final : private Duktape::Hooks {
   void proxyFreed(void* target) override;
 
   KtCore::Code protect(KtCore::Error* errors, Callback callback, void* data);
+  static int64_t deadlineIn(int32_t milliseconds);
+  // Ends the calls of `protect` from `depth` inwards.
+  void stopAt(KtCore::Code code, int depth);
   KtCore::ErrorInfo callSafely(Callback callback, void* data);
   void setUpHeap();
   void pushArray(const KtCore::Array& array);
@@ -98,6 +112,8 @@ class Runtime final : private Duktape::Hooks {
   uint64_t runNumber_ = 0;
   uint64_t runsStarted_ = 0;
   int64_t deadline_ = 0;      // in ticks; 0 for none
+  int limitedDepth_ = 1;      // the depth of `protect` that the deadline ends
+  int stoppedDepth_ = 1;      // the depth of `protect` that the stop ends
   int64_t lastCallback_ = 0;  // in microseconds
   KtCore::Code stopCode_ = KtCore::kOk;
   bool endWhenIdle_ = false;

@@ -111,6 +111,15 @@ expectReply(command("Halt", {}), "", "Halt during an evaluation at a break");
 pumpUntil(function () { return endless !== null; });
 assertEqual([endless.code, finish(run).code], ["-34", "-34"], "halted at a break");
 
+// An evaluation at a break that runs out of its time ends alone; the script waits on.
+run = startEval("debugger;\n'went on'", {DebugLevel: "1", ScriptID: "statement"});
+headerNote("Break");
+var timedOut = command("Eval", {ScriptTimeout: "100"}, "for (;;) {}");
+assertEqual(timedOut.code, "-34", "time-out at a break: " + JSON.stringify(timedOut));
+expectReply(command("Eval", {}, "1+1"), "number,2", "still at the break");
+expectReply(command("Continue", {}), "", "Continue after the time-out");
+expectReply(finish(run), "string,went on", "the script outlives its evaluation's time-out");
+
 // True hit counts.
 expectReply(command("Eval", {Profiling: "1", ScriptID: "counted"},
                     "var s = 0;\nfor (var i = 0; i < 5; i++) {\n  s += i;\n}\ns;"), "number,10", "profiled run");
