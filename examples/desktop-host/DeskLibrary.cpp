@@ -381,19 +381,28 @@ OSStatus DeskLibrary::disposeView(HIViewRef view) {
   return noErr;
 }
 
-// A view is held by its group and a group by the window, which has no holder.
-OSStatus DeskLibrary::getHolder(RYX_Object object, RYX_Object* holder) {
+// Answers by what the object is: the window (the library stands for it), one of the groups, or
+// one of the tabs, of which `ofTab` gives the answer. Anything else is paramErr.
+template <class Value, class OfTab>
+OSStatus DeskLibrary::answerByKind(RYX_Object object, Value* answer, Value ofWindow, Value ofGroup,
+                                   OfTab ofTab) {
   DeskLibrary& library = instance();
   if (object == &library) {
-    *holder = nullptr;
+    *answer = ofWindow;
   } else if (library.findGroup(object)) {
-    *holder = &library;
+    *answer = ofGroup;
   } else if (Tab* tab = library.findTab(object)) {
-    *holder = tab->group;
+    *answer = ofTab(*tab);
   } else {
     return paramErr;
   }
   return noErr;
+}
+
+// A view is held by its group and a group by the window, which has no holder.
+OSStatus DeskLibrary::getHolder(RYX_Object object, RYX_Object* holder) {
+  return answerByKind<RYX_Object>(object, holder, nullptr, &instance(),
+                                  [](const Tab& tab) { return tab.group; });
 }
 
 OSStatus DeskLibrary::countTabs(RYX_Object object, uint16_t* count) {
@@ -600,17 +609,8 @@ OSStatus DeskLibrary::getCurrentDocuments(RYX_Object* current) {
 
 // Groups are never hidden, and the window only when it is.
 OSStatus DeskLibrary::isHidden(RYX_Object object, bool* hidden) {
-  DeskLibrary& library = instance();
-  if (object == &library) {
-    *hidden = !IsWindowVisible(library.window_);
-  } else if (library.findGroup(object)) {
-    *hidden = false;
-  } else if (Tab* tab = library.findTab(object)) {
-    *hidden = tab->hidden;
-  } else {
-    return paramErr;
-  }
-  return noErr;
+  return answerByKind(object, hidden, !IsWindowVisible(instance().window_), false,
+                      [](const Tab& tab) { return tab.hidden; });
 }
 
 OSStatus DeskLibrary::setProxyFile(HIViewRef view, const RYX_ProxyFile* file) {

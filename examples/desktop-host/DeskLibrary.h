@@ -48,6 +48,9 @@ class DeskLibrary {
   void refresh(Group& group);
   void updateTitle();
   void sendActivation(Group& group, Tab* previous, Tab* next);
+  template <class Value, class OfTab>
+  static OSStatus answerByKind(Wexel::RYX_Object object, Value* answer, Value ofWindow,
+                               Value ofGroup, OfTab ofTab);
 
   // The table's entries.
   static OSStatus isGroupOpen(Wexel::RYX_Object group, bool* open);
