@@ -127,6 +127,29 @@ TEST(Durability, TheLastSoundCopyOfAVersionIsNotThrownAway) {
     EXPECT_EQ(ann.content(ann.version(name, 1)), name);
 }
 
+TEST(Durability, WhatAKilledWriterLeftGoesWithTheNextStoresFirstChange) {
+  {
+    Client ann;
+    for (const char* content : {"one", "two"}) {
+      writeFile("ann/f", content);
+      ann.checkIn();
+    }
+  }
+  const std::vector<std::string> named = tree(contentFolder());
+  ASSERT_EQ(named.size(), 2);
+  // A file added before the commit that never came, and a copy cut short.
+  writeFile(contentFolder() / std::string(64, 'a'), "orphan");
+  writeFile(contentFolder() / "incoming", "half");
+
+  Client ann;
+  writeFile("ann/f", "three");
+  EXPECT_OK(ann.checkIn());
+  EXPECT_EQ(tree(contentFolder()).size(), 3);
+  for (const std::string& name : named) EXPECT_TRUE(fs::exists(contentFolder() / name)) << name;
+  EXPECT_EQ(ann.content(ann.version("f", 1)), "one");
+  EXPECT_EQ(ann.head("f"), "three");
+}
+
 TEST(Durability, AStoreOfAnotherFormatIsLeftAlone) {
   Client{};
   const fs::path database = contentFolder().parent_path() / "store.sqlite";

@@ -73,6 +73,16 @@ void ContentStore::remove(const std::string& digest) {
   unlink(pathOf(digest).c_str());
 }
 
+// A folder that cannot be read is left as it is.
+void ContentStore::removeAllBut(const std::unordered_set<std::string>& named) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!named.contains(name)) remove(name);
+  }
+}
+
 Descriptor ContentStore::tryOpen(const Content& content) const {
   const std::string path = pathOf(content.digest);
   const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC);

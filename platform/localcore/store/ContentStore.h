@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/localcore/store/Descriptor.h"
@@ -28,6 +29,8 @@ class ContentStore {
   bool isSound(const Content& content) const;
 
   void remove(const std::string& digest);
+  // Removes every file but those of `named`: what a writer that was killed before its commit left.
+  void removeAllBut(const std::unordered_set<std::string>& named);
 
  private:
   std::string pathOf(const std::string& digest) const { return folder_ + "/" + digest; }

@@ -108,6 +108,7 @@ void Store::write(const std::function<void()>& change) {
   undos_.clear();
   for (const auto& action : std::exchange(actions_, {})) action();
   removeReleasedContent();
+  if (!std::exchange(hasLookedForOrphans_, true)) removeOrphanedContent();
 }
 
 // Content is on the disk before any row speaks of it.
@@ -143,6 +144,18 @@ void Store::removeReleasedContent() try {
   db().execute("DELETE FROM released_content; COMMIT");
 } catch (const Failure&) {
   db().executeIfPossible("ROLLBACK");  // the next change tries again
+}
+
+// A writer that is killed between adding content and its commit leaves a file that no version
+// names. Content is only added under the write lock, so while this holds it, every such file is
+// one of those. Each store looks once, after its first change.
+void Store::removeOrphanedContent() try {
+  db().beginWriting();
+  const std::vector<std::string> named = db().all<std::string>("SELECT content FROM versions");
+  contents_.removeAllBut(std::unordered_set(named.begin(), named.end()));
+  db().execute("COMMIT");
+} catch (const Failure&) {
+  db().executeIfPossible("ROLLBACK");  // the next store to open tries again
 }
 
 // Taken from the clock, under the write lock. A counter in the database would give the id of a row

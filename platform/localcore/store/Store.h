@@ -39,6 +39,7 @@ class Store {
   void commit();
   void rollBack(size_t keptUndos, size_t keptActions);
   void removeReleasedContent();
+  void removeOrphanedContent();
 
   std::string folder_;
   ContentStore contents_;
@@ -46,6 +47,7 @@ class Store {
   Id user_ = 0;
   Id lastId_ = 0;
   int depth_ = 0;
+  bool hasLookedForOrphans_ = false;
   std::vector<std::function<void()>> undos_;
   std::vector<std::function<void()>> actions_;
 };
