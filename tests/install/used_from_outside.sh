@@ -17,6 +17,11 @@ cc $flags -std=c11 -Wall -Werror c-host/host.c -o by-pkg-config -Wl,-rpath,"$sdk
   $(PKG_CONFIG_PATH=$sdk/lib/pkgconfig pkg-config --cflags --libs morvane)
 expect 0 '*Hello from tools/greet' ./by-pkg-config
 
+# The system's Duktape, loaded first into the same process, takes the place of none of the SDK's.
+cc $flags -std=c11 c-host/host.c -o beside-duktape -Wl,-rpath,"$sdk/lib" -Wl,--no-as-needed -lduktape \
+  $(PKG_CONFIG_PATH=$sdk/lib/pkgconfig pkg-config --cflags --libs morvane)
+expect 0 '*Hello from tools/greet' ./beside-duktape
+
 # Every installed header can be included, and a C++ host uses the engine.
 cp -r "$MORVANE_SOURCE/tests/install/cxx-host" .
 (cd sdk/include/morvane/c++ && find . -name '*.h' -printf '#include "%P"\n') >cxx-host/every_header.h
