@@ -9,6 +9,15 @@ cp -r "$MORVANE_SOURCE/examples/c-host" .
 
 expect 0 'true' sdk/bin/morvane-run -e 'print(MVSession.isValid)'
 
+# Its installed-product database starts a registered program.
+products=$XDG_DATA_HOME/orvex/products
+mkdir -p "$products"
+printf '#!/bin/sh\ntouch "%s/launched"\n' "$PWD" >registered
+chmod 755 registered
+printf '[/orvex/parleyn/registered-1.0]\nPath = %s/registered\n' "$PWD" >"$products/registered.product"
+expect 0 'true' sdk/bin/morvane-run -e 'print(Parleyn.launch("registered"))'
+until [[ -e launched ]]; do sleep 0.05; done
+
 cmake -S c-host -B by-cmake -G Ninja -DCMAKE_PREFIX_PATH="$sdk" -DCMAKE_C_FLAGS="$flags" >/dev/null
 ninja -C by-cmake
 expect 0 '*Hello from tools/greet' by-cmake/c-host
