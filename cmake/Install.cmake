@@ -29,6 +29,8 @@ install(TARGETS productdb DESTINATION ${CMAKE_INSTALL_LIBDIR}/Frameworks/orvex_g
 install(DIRECTORY include/morvane TYPE INCLUDE)
 install(DIRECTORY platform/ktcore platform/ktscript DESTINATION ${cxx_headers}/platform
         FILES_MATCHING PATTERN *.h PATTERN duktape EXCLUDE)
+# The debugger's view of a running script, which holds nothing of Duktape's.
+install(FILES platform/ktscript/duktape/Frames.h DESTINATION ${cxx_headers}/platform/ktscript/duktape)
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 install(EXPORT Morvane NAMESPACE Morvane:: FILE MorvaneConfig.cmake DESTINATION ${package_folder})

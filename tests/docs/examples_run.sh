@@ -14,10 +14,10 @@ for document in "$MORVANE_SOURCE"/README.md "$MORVANE_SOURCE"/docs/*.md; do
     block { print >block }' "$document"
 done
 
-# Menus need a host that provides for them.
+# Menus, tabs and documents need a host that provides for them.
 for block in *.block; do
   host=robot-host
-  [[ $block == desktop-* ]] && host=menu-host
+  [[ $block == desktop-* ]] && host=desk-robot-host
   mkdir "$block.folder"
   for image in normal disabled pressed rollover; do
     ln -s "$MORVANE_SOURCE/docs/gallery.png" "$block.folder/$image.png"

@@ -21,7 +21,7 @@ function controlSpecimens() {
   var pages = window.add("tabbedpanel");
   var types = ["group", "panel", "button", "iconbutton", "checkbox", "radiobutton", "statictext",
                "edittext", "slider", "scrollbar", "progressbar", "image", "listbox", "treeview",
-               "dropdownlist"];
+               "dropdownlist", "customView", "customButton", "customBoundedValue"];
   keptWindows.push(window);
   return types.map(function (type) { return [type, window.add(type)]; })
       .concat([["tabbedpanel", pages], ["tab", pages.add("tab")]]);

@@ -12,3 +12,10 @@
 #define DUK_USE_NATIVE_STACK_CHECK() ktIsStackExhausted(thr)
 
 #undef DUK_USE_NONSTD_STRING_FROMCHARCODE_32BIT
+
+// Duktape's functions stay inside our library. A host may load another Duktape, whose functions
+// would otherwise take the place of ours.
+#undef DUK_EXTERNAL_DECL
+#undef DUK_EXTERNAL
+#define DUK_EXTERNAL_DECL __attribute__((visibility("hidden"))) extern
+#define DUK_EXTERNAL __attribute__((visibility("hidden")))
