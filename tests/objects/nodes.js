@@ -49,3 +49,27 @@ test("custom data leads to the sort criteria", function () {
     assertThrows(-29, function () { new MVNode().exploreCustomData(bad[0], bad[1]); });
   });
 });
+
+test("a collection takes what is dropped on it, and keeps its name apart from its siblings", function () {
+  var kept = addFile("kept"), place = project.getSpecialNode(MVNodeConstants.PROJECT_COLLECTIONS);
+  function collection(name) {
+    return MVNode.getInterface(check(project.createCollection(place, name, nodes(), [])).newCollection);
+  }
+  var box = collection("Box"), other = collection("Other");
+  assertEqual(names(check(box.move(nodes(kept), [])).resultList), ["kept"]);
+  check(box.copy(nodes(kept), []));
+  assertEqual(names(check(box.exploreNodes([])).nodeList), ["kept"]);
+  assert(names(check(node(root).exploreNodes([])).nodeList).indexOf("kept") >= 0, "a member stays put");
+
+  assertFails(Status.COLLECTION_ALREADY_EXISTS, other.rename("Box", []));
+  assertEqual(nameOf(check(box.rename("Crate", [])).resultNode), "Crate");
+  assertEqual(names(check(place.exploreNodes([])).nodeList).sort(), ["Crate", "Other"]);
+});
+
+test("a project lists its users and its files with alternates", function () {
+  check(project.makeAlternates(files(addFile("first"), addFile("second"))));
+  [[MVNodeConstants.PROJECT_ALTERNATES, ["first", "second"]], [MVNodeConstants.PROJECT_USERS, [user]]]
+      .forEach(function (row) {
+        assertEqual(names(check(project.getSpecialNode(row[0]).exploreNodes([])).nodeList), row[1]);
+      });
+});

@@ -98,6 +98,25 @@ withPalette("onDraw paints in the right places", function (window) {
   assertEqual(robot.count(canvas, BACKGROUND, 0, [150, 20, 200, 100]), 50 * 80);
 });
 
+withPalette("a focus ring and a closed path are drawn where they are asked for", function (window) {
+  window.add("group", [0, 0, 200, 100], {name: "canvas"}).onDraw = function () {
+    var g = this.graphics;
+    g.drawFocusRing(20, 20, 60, 40);
+    g.newPath();
+    g.moveTo(100, 10);
+    g.lineTo(150, 10);
+    g.lineTo(150, 60);
+    g.closePath();
+    g.strokePath(g.newPen(0, [1, 0, 0], 1));
+  };
+}, function (window) {
+  var canvas = window.canvas, ring = [15, 15, 85, 65], inside = [25, 25, 75, 55];
+  assert(robot.count(canvas, BACKGROUND, 0, ring) < 70 * 50 - 150, "the ring");
+  assertEqual(robot.count(canvas, BACKGROUND, 0, inside), 50 * 30, "inside the ring");
+  assertEqual(robot.count(canvas, BACKGROUND, 0, [0, 70, 100, 100]), 100 * 30, "below the ring");
+  assert(robot.count(canvas, 0xff0000, 60, [105, 15, 145, 55]) > 30, "the closing edge");
+});
+
 withPalette("onDraw replaces the standard look, unless it asks for it or fails", function (window) {
   window.add("button", [0, 0, 90, 30], "Label", {name: "button"});
 }, function (window) {

@@ -46,6 +46,19 @@ assert(!unknown.ok && unknown.code === "32", "an unknown command is error 32: " 
 var malformed = xml("<breakpoints engine='MVEngine'><breakpoint");
 assert(!malformed.ok && malformed.body.length > 0, "malformed XML is an error: " + JSON.stringify(malformed));
 
+// Requests that the back end or the engine answers without running anything.
+[[command("PutScript", {ScriptID: "kept"}, "1"), ""],
+ [command("User", {}, "anything"), ""],
+ [command("ToFront", {ID: "7"}), '<tofront id="7" engine="MVEngine"/>'],
+ [command("GetTOC", {}), '<map engine="MVEngine"/>'],
+ [command("GetClassInfo", {}), '<package engine="MVEngine"/>'],
+ [xml('<get-package engine="MVEngine"/>'), '<package engine="MVEngine"/>'],
+ [xml('<execute engine="MVEngine" file="f.js"><source>4 * 4</source></execute>'),
+  '<result type="number" engine="MVEngine">16</result>']
+].forEach(function (row, index) { expectReply(row[0], row[1], "answered alone " + index); });
+expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112", Engine: engineName, File: "f.js"}, "3 * 3"),
+            "number,9", "RunFile in a named engine");
+
 // As many breakpoints as anyone likes.
 var many = "";
 for (var line = 1; line <= 300; ++line) many += '<breakpoint file="elsewhere.js" line="' + line + '"/>';
