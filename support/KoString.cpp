@@ -8,14 +8,12 @@
 #include <new>
 #include <utility>
 
+#include "platform/ktcore/Unicode.h"
+
 namespace KtObjects {
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-constexpr uint32_t kFirstPaired = 0x10000;
-constexpr uint32_t kLastCharacter = 0x10FFFF;
-constexpr char16_t kFirstHighSurrogate = 0xD800;
-constexpr char16_t kFirstLowSurrogate = 0xDC00;
+using namespace KtCore::Unicode;
 
 // What the marker bits of a sequence of 1 to 6 bytes add up to.
 constexpr uint32_t kMarkerOffsets[] = {0, 0x3080, 0xE2080, 0x3C82080, 0xFA082080, 0x82082080};
@@ -132,8 +130,8 @@ int KoString::toUTF16(char16_t* units, int count) const {
     if (c < kFirstPaired || c > kLastCharacter) {
       *out++ = c < kFirstPaired ? c : kReplacement;
     } else {
-      *out++ = kFirstHighSurrogate + ((c - kFirstPaired) >> 10);
-      *out++ = kFirstLowSurrogate + (c & 0x3FF);
+      *out++ = highSurrogateOf(c);
+      *out++ = lowSurrogateOf(c);
     }
     if (c == 0) break;
   }

@@ -20,8 +20,6 @@ void RectRgn(RgnHandle region, const QDRect* rect) {
   region->rect = area.isEmpty() ? QRect() : area;
 }
 
-void CopyRgn(RgnHandle source, RgnHandle destination) { *destination = *source; }
-
 void SectRgn(RgnHandle first, RgnHandle second, RgnHandle destination) {
   destination->rect = first->rect & second->rect;
 }

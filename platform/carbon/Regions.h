@@ -17,7 +17,6 @@ using OwnedRegion = std::unique_ptr<carbon::Region, carbon::RegionDisposer>;
 
 OwnedRegion NewRgn();
 void RectRgn(RgnHandle region, const QDRect* rect);
-void CopyRgn(RgnHandle source, RgnHandle destination);
 void SectRgn(RgnHandle first, RgnHandle second, RgnHandle destination);
 bool EmptyRgn(RgnHandle region);
 QDRect GetRegionBounds(RgnHandle region);

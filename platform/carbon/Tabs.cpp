@@ -18,6 +18,8 @@ constexpr int kTabHeight = 26;
 constexpr int kTabPadding = 20;
 constexpr int kElidedTabPadding = 6;
 constexpr int kPaneBorder = 2;
+constexpr int kFocusRingInset = 3;
+constexpr int kUnselectedLabelDrop = 2;
 
 class TabsControl : public View {
  public:
@@ -112,12 +114,14 @@ class TabsControl : public View {
     option.state.setFlag(QStyle::State_Enabled, enabled);
     style().drawControl(QStyle::CE_TabBarTabShape, &option, &painter);
 
-    const QRect label = rect.adjusted(0, selected ? 0 : 2, 0, 0);
+    const QRect label = rect.adjusted(0, selected ? 0 : kUnselectedLabelDrop, 0, 0);
     painter.setPen(enabled ? colors::kText : colors::kDisabledText);
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine,
                      painter.fontMetrics().elidedText(toQt(tab(number)->name.get()), Qt::ElideRight,
                                                       rect.width() - kElidedTabPadding));
-    if (selected && hasFocus()) drawFocusRing(painter, rect.adjusted(3, 3, -3, -3));
+    if (selected && hasFocus())
+      drawFocusRing(painter, rect.adjusted(kFocusRingInset, kFocusRingInset, -kFocusRingInset,
+                                           -kFocusRingInset));
   }
 
   QStyleOptionTab::TabPosition positionOf(int number) const {

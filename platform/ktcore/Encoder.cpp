@@ -3,33 +3,25 @@
 #include <bit>
 #include <cstddef>
 
+#include "platform/ktcore/Unicode.h"
+
 namespace KtCore {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kFirstHighSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kFirstPaired = 0x10000;
-constexpr char32_t kLastCharacter = 0x10FFFF;
-
-bool isSurrogate(char32_t value) { return (value & ~0x7FFu) == kFirstHighSurrogate; }
-bool isHighSurrogate(char32_t value) { return (value & ~0x3FFu) == kFirstHighSurrogate; }
-bool isLowSurrogate(char32_t value) { return (value & ~0x3FFu) == kFirstLowSurrogate; }
+using namespace Unicode;
 
 void appendUtf16(std::u16string& units, char32_t character) {
   if (character < kFirstPaired) {
     units += static_cast<char16_t>(character);
     return;
   }
-  units += static_cast<char16_t>(kFirstHighSurrogate + ((character - kFirstPaired) >> 10));
-  units += static_cast<char16_t>(kFirstLowSurrogate + (character & 0x3FF));
+  units += highSurrogateOf(character);
+  units += lowSurrogateOf(character);
 }
 
 char32_t readUtf16(const String& text, int32_t& at) {
   const char32_t unit = text[at++];
-  if (isHighSurrogate(unit) && isLowSurrogate(text[at])) {
-    return kFirstPaired + ((unit & 0x3FF) << 10) + (text[at++] & 0x3FF);
-  }
+  if (isHighSurrogate(unit) && isLowSurrogate(text[at])) return characterOf(unit, text[at++]);
   return isSurrogate(unit) ? kReplacement : unit;
 }
 

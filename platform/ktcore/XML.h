@@ -29,7 +29,6 @@ class XML {
   // Of an element, its own runs of text joined.
   String getText() const;
 
-  const std::vector<Attribute>& getAttributes() const { return attributes_; }
   const String* findAttribute(const String& name) const;
   String getAttribute(const String& name) const;  // empty when absent
   XML& setAttribute(const String& name, const String& value);

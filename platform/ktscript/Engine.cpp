@@ -255,8 +255,6 @@ void Engine::setFileDispatcher(std::shared_ptr<FileDisp> dispatcher) {
 
 uint64_t Engine::getRunNumber() const { return runtime_->runNumber(); }
 
-void Engine::stop(Code code) { runtime_->stop(code); }
-
 void Engine::cleanup() {
   const Ref self = this;
   runtime_->collectGarbage();

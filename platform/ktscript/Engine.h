@@ -134,9 +134,6 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   // Counts the outermost runs of scripts from 1; 0 while no script runs.
   uint64_t getRunNumber() const;
 
-  // Ends every running script of this engine with `code`, past any catch.
-  void stop(KtCore::Code code);
-
   // Collects garbage, which releases the live objects that no script holds any more.
   void cleanup();
 

@@ -8,11 +8,12 @@
 
 namespace Crypto {
 
-std::array<uint8_t, 20> sha1(std::initializer_list<std::string_view> pieces) {
+std::array<uint8_t, kSha1Size> sha1(std::initializer_list<std::string_view> pieces) {
   SHA_CTX context;
   SHA1_Init(&context);
   for (std::string_view piece : pieces) SHA1_Update(&context, piece.data(), piece.size());
-  std::array<uint8_t, SHA_DIGEST_LENGTH> value;
+  static_assert(SHA_DIGEST_LENGTH == kSha1Size);
+  std::array<uint8_t, kSha1Size> value;
   SHA1_Final(value.data(), &context);
   return value;
 }

@@ -1,16 +1,7 @@
 // Workspace tabs and documents, as the desktop host's widget library shows them.
-#include "../harness/assert.js"
+#include "../widgets/support/scene.js"
 
 var desk = Wexel.workspace;
-var log = [];
-
-function note(entry) {
-  return function () { log.push(entry); };
-}
-
-function assertLog(expected, label) {
-  assertEqual(log.splice(0), expected, label);
-}
 
 function hasView(element) {
   try {

@@ -2,6 +2,7 @@
 
 #include "platform/ktcore/Dialogs.h"
 #include "tests/ui/host/MemoryWindow.h"
+#include "tests/ui/host/MessageRecorder.h"
 #include "tests/ui/host/TestHost.h"
 #include "ui/core/window/ProxyWindowElement.h"
 #include "ui/events/UIFont.h"
@@ -15,35 +16,23 @@ class HostInterfaceTest : public testing::Test {
     return *host_.run(path).getLiveObject()->getAs<UIElementInterface>(ElementTag::kHostInterface);
   }
 
-  // The script's value as text, or the number of its error.
-  String outcome(const String& script) {
-    return host_.run("try { String(" + script + ") } catch (e) { e.number }").getString();
-  }
-
   TestHost host_;
 };
 
-struct Notifier : LiveObject {
-  bool notify(KtCore::Message& message) override {
-    messages.push_back(message.getID());
-    return true;
-  }
-  std::vector<int32_t> messages;
-};
-
 TEST_F(HostInterfaceTest, TypeWordOfOneParentWinsAndTellsItsNotifier) {
-  const auto notifier = makeRef<Notifier>();
+  const auto notifier = makeRef<MessageRecorder>();
   EXPECT_EQ(element("Checkbox").registerType("button", nullptr, nullptr), kTypeAlreadyRegistered);
   EXPECT_EQ(element("Checkbox").registerType("button", "Group", notifier.get(), nullptr), kOk);
 
   host_.run("w = new Window('palette'); g = w.add('group')");
-  EXPECT_EQ(outcome("[w.add('button'), g.add('button')]"), "[object Button],[object Checkbox]");
+  EXPECT_EQ(host_.outcome("[w.add('button'), g.add('button')]"),
+            "[object Button],[object Checkbox]");
   host_.run("g.remove(0); probe.collect()");
   EXPECT_THAT(notifier->messages, testing::ElementsAre(kElementCreated, kElementDestroyed));
 
   EXPECT_EQ(element("Button").unregisterType("button", nullptr), kOk);
   EXPECT_EQ(element("Button").unregisterType("button", nullptr), kUndefined);
-  EXPECT_EQ(outcome("w.add('button')"), "502");
+  EXPECT_EQ(host_.outcome("w.add('button')"), "502");
 }
 
 TEST_F(HostInterfaceTest, WindowThemeChoosesTheWidgetCreator) {
@@ -56,7 +45,7 @@ TEST_F(HostInterfaceTest, WindowThemeChoosesTheWidgetCreator) {
       "function tip(theme) {"
       "  var w = new Window('palette', '', undefined, {theme: theme});"
       "  return probe.widget(w.add('button')).helpTip; }");
-  EXPECT_EQ(outcome("[tip('dark'), tip('light')]"), "dark,");
+  EXPECT_EQ(host_.outcome("[tip('dark'), tip('light')]"), "dark,");
 }
 
 TEST_F(HostInterfaceTest, MarkedPropertiesResistScripts) {
@@ -64,13 +53,13 @@ TEST_F(HostInterfaceTest, MarkedPropertiesResistScripts) {
   element("b").setReadOnlyProperties({PropertyID::kText});
   element("b").setReadOnlyProperties({PropertyID::kEnabled});
   element("b").setHiddenProperties({PropertyID::kHelpTip, MethodID::kHide});
-  EXPECT_EQ(outcome("b.text = 'x'"), "46");
-  EXPECT_EQ(outcome("b.helpTip"), "undefined");
-  EXPECT_EQ(outcome("b.hide()"), "2");
+  EXPECT_EQ(host_.outcome("b.text = 'x'"), "46");
+  EXPECT_EQ(host_.outcome("b.helpTip"), "undefined");
+  EXPECT_EQ(host_.outcome("b.hide()"), "2");
 
   EXPECT_EQ(element("b").putUnchecked(PropertyID::kText, "host"), kOk);
   element("b").setReadOnlyProperties({});
-  EXPECT_EQ(outcome("b.text += 's'"), "hosts");
+  EXPECT_EQ(host_.outcome("b.text += 's'"), "hosts");
 }
 
 TEST_F(HostInterfaceTest, OneProxyStandsForEachNativeWindow) {
@@ -88,14 +77,14 @@ TEST_F(HostInterfaceTest, OneProxyStandsForEachNativeWindow) {
   EXPECT_EQ(ProxyWindowElement::findOrCreate(nullptr, &first, wrap), proxy);
   EXPECT_NE(ProxyWindowElement::findOrCreate(nullptr, &second, wrap), proxy);
   EXPECT_EQ(ProxyWindowElement::findOrCreate(nullptr, nullptr, wrap), nullptr);
-  EXPECT_EQ(outcome("Window.children.length"), "2");
+  EXPECT_EQ(host_.outcome("Window.children.length"), "2");
 
   host_.run("p = Window.children[0]; p.onMove = function () { p.moved = true; }");
   proxy->getWidget()->setBounds({0, 0, 640, 480});
   EXPECT_EQ(proxy->fireEvent("onMove"), kOk);
-  EXPECT_EQ(outcome("[p.type, p.size, p.moved]"), "application,640,480,");
-  EXPECT_EQ(outcome("p.size = [1, 1]"), "46");
-  EXPECT_EQ(outcome("p.show()"), "2");
+  EXPECT_EQ(host_.outcome("[p.type, p.size, p.moved]"), "application,640,480,");
+  EXPECT_EQ(host_.outcome("p.size = [1, 1]"), "46");
+  EXPECT_EQ(host_.outcome("p.show()"), "2");
 }
 
 TEST_F(HostInterfaceTest, ApplicationFontsFallBack) {
@@ -104,7 +93,7 @@ TEST_F(HostInterfaceTest, ApplicationFontsFallBack) {
   EXPECT_EQ(toolkit.setApplicationFont("code", "No Such Font:9", nullptr), kInvalidFontName);
   EXPECT_EQ(toolkit.getApplicationFont("other"), toolkit.getApplicationFont("dialog"));
   host_.run("f = Wexel.applicationFonts");
-  EXPECT_EQ(outcome("[f.palette.family, f.code.family, f.window.family]"),
+  EXPECT_EQ(host_.outcome("[f.palette.family, f.code.family, f.window.family]"),
             "Times,Courier New,Lucida Grande");
 }
 
@@ -124,7 +113,7 @@ TEST_F(HostInterfaceTest, LogByPathStartsEmptyAndIsIndentedByDepth) {
     toolkit.trace(0, line);
     toolkit.setLogFile(nullptr);
   }
-  EXPECT_THAT(outcome("probe.readFile('~/host.log')").utf8(),
+  EXPECT_THAT(host_.outcome("probe.readFile('~/host.log')").utf8(),
               testing::MatchesRegex("    1\\[2\\]: [0-9.]+ kept\n"));
 }
 
@@ -132,11 +121,11 @@ TEST_F(HostInterfaceTest, ServesResourceTextsUntilItEnds) {
   static constexpr ResourceEntry kTexts[] = {{"greeting", 7}};
   static constexpr ResourceTable kTable = {.texts = kTexts};
   EXPECT_EQ(host_.toolkit().addResourceTable(kTable, nullptr), kOk);
-  EXPECT_EQ(outcome("Wexel.getResourceText('greeting')"), "text 7");
+  EXPECT_EQ(host_.outcome("Wexel.getResourceText('greeting')"), "text 7");
 
   host_.toolkit().terminate(nullptr);
   EXPECT_EQ(host_.toolkit().addResourceTable(kTable, nullptr), kNotInitialized);
-  EXPECT_EQ(outcome("[typeof Wexel, typeof Window, typeof Button, typeof Event]"),
+  EXPECT_EQ(host_.outcome("[typeof Wexel, typeof Window, typeof Button, typeof Event]"),
             "undefined,undefined,undefined,undefined");
 }
 
@@ -153,8 +142,8 @@ TEST_F(HostInterfaceTest, StandardDialogsGetTitlesAndFlags) {
       .WillOnce(testing::Return(std::nullopt));
 
   KtCore::Dialogs::setBackend(&dialogs);
-  EXPECT_EQ(outcome("JSON.stringify([Window.alert('a'), Window.confirm('b', true, 'T'),"
-                    "                Window.prompt('c', 'd')])"),
+  EXPECT_EQ(host_.outcome("JSON.stringify([Window.alert('a'), Window.confirm('b', true, 'T'),"
+                          "                Window.prompt('c', 'd')])"),
             "[null,true,null]");
   KtCore::Dialogs::setBackend(nullptr);
 }

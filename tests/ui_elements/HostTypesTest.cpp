@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/ui/host/MemoryWidget.h"
+#include "tests/ui/host/MessageRecorder.h"
 #include "tests/ui/host/TestHost.h"
 #include "ui/core/widget/UIWidgetDocumentInterface.h"
 #include "ui/core/widget/UIWidgetTabInterface.h"
@@ -21,25 +22,13 @@ class HostTypesTest : public testing::Test {
     return element("w").registerCustomType(className, typeWord, flags, notifier, nullptr);
   }
 
-  String outcome(const String& script) {
-    return host_.run("try { String(" + script + ") } catch (e) { e.number }").getString();
-  }
-
   TestHost host_;
 };
 
-struct Notifier : LiveObject {
-  bool notify(KtCore::Message& message) override {
-    messages.push_back(message.getID());
-    return true;
-  }
-  std::vector<int32_t> messages;
-};
-
 TEST_F(HostTypesTest, HostIsToldOfEveryElementOfItsType) {
-  const auto notifier = makeRef<Notifier>();
+  const auto notifier = makeRef<MessageRecorder>();
   ASSERT_EQ(registerType("Dial", "dial", 0, notifier.get()), kOk);
-  EXPECT_EQ(outcome("[w.add('dial', undefined, {name: 'd'}), probe.widget(w.d) !== null]"),
+  EXPECT_EQ(host_.outcome("[w.add('dial', undefined, {name: 'd'}), probe.widget(w.d) !== null]"),
             "[object Dial],true");
   EXPECT_THAT(notifier->messages, testing::ElementsAre(kElementCreated));
   host_.run("w.remove(0); probe.collect()");
@@ -50,7 +39,7 @@ TEST_F(HostTypesTest, SecondRegistrationChangesNothing) {
   ASSERT_EQ(registerType("Dial", "dial", CustomTypeFlag::kText), kOk);
   EXPECT_EQ(registerType("Dial", "dial", 0), kTypeAlreadyRegistered);
   EXPECT_EQ(registerType("Knob", "dial", 0), kTypeAlreadyRegistered);
-  EXPECT_EQ(outcome("[typeof Knob, typeof Dial.text, typeof w.add('dial').text]"),
+  EXPECT_EQ(host_.outcome("[typeof Knob, typeof Dial.text, typeof w.add('dial').text]"),
             "undefined,string,string");
 }
 
@@ -62,10 +51,10 @@ TEST_F(HostTypesTest, FlagsChooseTheMembers) {
   host_.run(
       "function has(e) { return ['layout', 'active', 'textselection', 'value', 'maxvalue']"
       "  .filter(function (name) { return name in e; }); }");
-  EXPECT_EQ(outcome("has(w.add('plain'))"), "");
-  EXPECT_EQ(outcome("has(w.add('box'))"), "layout,active");
-  EXPECT_EQ(outcome("has(w.add('gauge'))"), "textselection,value,maxvalue");
-  EXPECT_EQ(outcome("w.add('box').add('button').parent"), "[object Box]");
+  EXPECT_EQ(host_.outcome("has(w.add('plain'))"), "");
+  EXPECT_EQ(host_.outcome("has(w.add('box'))"), "layout,active");
+  EXPECT_EQ(host_.outcome("has(w.add('gauge'))"), "textselection,value,maxvalue");
+  EXPECT_EQ(host_.outcome("w.add('box').add('button').parent"), "[object Box]");
 }
 
 TEST_F(HostTypesTest, CreationPropertiesBecomeFlagsForTheWidget) {
@@ -162,21 +151,21 @@ class WorkspaceTest : public HostTypesTest {
 
 TEST_F(WorkspaceTest, TabIsLaidOutOnItsFirstShow) {
   host_.run("shown = 0; tab.onShow = function () { ++shown; }; b = tab.add('button')");
-  EXPECT_EQ(outcome("[tab.show(), tab.size.width > b.size.width, tab.show(), shown]"),
+  EXPECT_EQ(host_.outcome("[tab.show(), tab.size.width > b.size.width, tab.show(), shown]"),
             "0,true,0,2");
-  EXPECT_EQ(outcome("tab.menu = b"), "47");
+  EXPECT_EQ(host_.outcome("tab.menu = b"), "47");
 
   host_.run("tab.menu = null; tab.minimized = 1; tab.close()");
   EXPECT_TRUE(widget("tab").minimized);
   EXPECT_TRUE(widget("tab").closed);
-  EXPECT_EQ(outcome("probe.widget(space.add('tab', undefined, '', {locator: 'deferred'}))"),
+  EXPECT_EQ(host_.outcome("probe.widget(space.add('tab', undefined, '', {locator: 'deferred'}))"),
             "null");
 }
 
 TEST_F(WorkspaceTest, DocumentStaysVisibleAndTakesOnlyFilesAsProxy) {
-  EXPECT_EQ(outcome("(doc.visible = false, doc.visible)"), "true");
-  EXPECT_EQ(outcome("doc.proxy = '/'"), "19");
-  EXPECT_EQ(outcome("doc.proxy = '/no/such/file'"), "48");
+  EXPECT_EQ(host_.outcome("(doc.visible = false, doc.visible)"), "true");
+  EXPECT_EQ(host_.outcome("doc.proxy = '/'"), "19");
+  EXPECT_EQ(host_.outcome("doc.proxy = '/no/such/file'"), "48");
   host_.run("doc.proxy = '/proc/self/exe'");
   EXPECT_TRUE(widget("doc").hasProxy);
   host_.run("doc.proxy = null");
@@ -197,13 +186,13 @@ TEST_F(WorkspaceTest, DocumentStateTravelsToTheWidgetAndBack) {
        {PropertyID::kExtendedTitle, PropertyID::kModified, PropertyID::kActive}) {
     element("doc").refreshProperty(id);
   }
-  EXPECT_EQ(outcome("[doc.extendedTitle, doc.modified, doc.active]"), "saved,false,false");
+  EXPECT_EQ(host_.outcome("[doc.extendedTitle, doc.modified, doc.active]"), "saved,false,false");
 }
 
 TEST_F(WorkspaceTest, StatusBarCanOnlyBeFilledAndEndsWithItsDocument) {
   host_.run("bar = doc.statusbar; bar.add('statictext')");
-  EXPECT_EQ(outcome("bar.size = [1, 1]"), "46");
-  EXPECT_EQ(outcome("(space.remove(doc), bar.children)"), "45");
+  EXPECT_EQ(host_.outcome("bar.size = [1, 1]"), "46");
+  EXPECT_EQ(host_.outcome("(space.remove(doc), bar.children)"), "45");
 }
 
 }  // namespace

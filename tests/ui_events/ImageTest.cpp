@@ -27,10 +27,6 @@ class ImageTest : public testing::Test {
     globals.putByName(name + "Path", String(path.string()));
   }
 
-  String outcome(const String& script) {
-    return host_.run("try { String(" + script + ") } catch (e) { e.number }").getString();
-  }
-
   void SetUp() override {
     provide("png", kPNG);
     provide("jpeg", kJPEG);
@@ -41,13 +37,13 @@ class ImageTest : public testing::Test {
 
 TEST_F(ImageTest, RecognisesFilesInlineDataAndResources) {
   host_.run("function show(source) { var i = Wexel.newImage(source); return [i.format, i.name]; }");
-  EXPECT_EQ(outcome("[show(png), show(jpeg)]"), "PNG,,JPEG,");
-  EXPECT_EQ(outcome("show(pngPath)"), "PNG," + outcome("pngPath"));
-  EXPECT_EQ(outcome("show(File(jpegPath))"), "JPEG,jpeg");
-  EXPECT_EQ(outcome("show('TestIcon')"), "resource,TestIcon");
-  EXPECT_EQ(outcome("Wexel.newImage(pngPath).size"), "3,2");
-  EXPECT_EQ(outcome("Wexel.newImage(pngPath.replace(/png$/, './png')).pathname"),
-            outcome("pngPath"));
+  EXPECT_EQ(host_.outcome("[show(png), show(jpeg)]"), "PNG,,JPEG,");
+  EXPECT_EQ(host_.outcome("show(pngPath)"), "PNG," + host_.outcome("pngPath"));
+  EXPECT_EQ(host_.outcome("show(File(jpegPath))"), "JPEG,jpeg");
+  EXPECT_EQ(host_.outcome("show('TestIcon')"), "resource,TestIcon");
+  EXPECT_EQ(host_.outcome("Wexel.newImage(pngPath).size"), "3,2");
+  EXPECT_EQ(host_.outcome("Wexel.newImage(pngPath.replace(/png$/, './png')).pathname"),
+            host_.outcome("pngPath"));
 }
 
 TEST_F(ImageTest, KeepsEveryByteOfEachState) {
@@ -71,7 +67,7 @@ TEST_F(ImageTest, RefusesWhatIsNoImage) {
       {"File('/no/such/file')", "509"},
   };
   for (const auto& [arguments, code] : cases) {
-    EXPECT_EQ(outcome(String::print("Wexel.newImage(%s)", arguments)), code) << arguments;
+    EXPECT_EQ(host_.outcome(String::print("Wexel.newImage(%s)", arguments)), code) << arguments;
   }
 }
 
@@ -80,26 +76,26 @@ TEST_F(ImageTest, TruncatedDataNeedsOnlyItsSignature) {
   for (size_t length = 0; length < kPNG.size(); ++length) {
     provide("cut", kPNG.substr(0, length));
     const bool isSigned = length >= kSignatureLength;
-    EXPECT_EQ(outcome("Wexel.newImage(cut).format"), isSigned ? "PNG" : "48") << length;
-    EXPECT_EQ(outcome("Wexel.newImage(cutPath).format"), isSigned ? "PNG" : "509") << length;
+    EXPECT_EQ(host_.outcome("Wexel.newImage(cut).format"), isSigned ? "PNG" : "48") << length;
+    EXPECT_EQ(host_.outcome("Wexel.newImage(cutPath).format"), isSigned ? "PNG" : "509") << length;
   }
 }
 
 TEST_F(ImageTest, ComparesDataButNotFiles) {
   host_.run("function same(a, b) { return Wexel.newImage(a) == Wexel.newImage(b); }");
-  EXPECT_EQ(outcome("[same(png, png), same(png, png + 'x'), same(pngPath, pngPath)]"),
+  EXPECT_EQ(host_.outcome("[same(png, png), same(png, png + 'x'), same(pngPath, pngPath)]"),
             "true,false,false");
-  EXPECT_EQ(outcome("[same(Wexel, Wexel), same(Wexel, Window)]"), "true,false");
+  EXPECT_EQ(host_.outcome("[same(Wexel, Wexel), same(Wexel, Window)]"), "true,false");
 
   host_.run(
       "w = new Window('palette'); i = w.add('image', undefined, png); i.image = png.slice(0, -1) + "
       "'\\7'");
-  EXPECT_EQ(outcome("probe.widget(i).image.size"), "3,7");
+  EXPECT_EQ(host_.outcome("probe.widget(i).image.size"), "3,7");
 }
 
 TEST_F(ImageTest, LetsGoOfItsFileWhenTheToolkitEnds) {
   host_.run("image = Wexel.newImage(File(pngPath)); probe.restart()");
-  EXPECT_EQ(outcome("[image.name, image.format, image.pathname]"), "png,PNG,");
+  EXPECT_EQ(host_.outcome("[image.name, image.format, image.pathname]"), "png,PNG,");
 }
 
 }  // namespace

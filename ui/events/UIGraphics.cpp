@@ -347,7 +347,7 @@ Variant UIGraphics::measureString(const Array& args) const {
   double width = wrap ? toNumber(args[2], /*nonNegative=*/true) : 0;
   double height = 0;
   font.measureText(&getWidget(), text, width, height, wrap);
-  return makeRef<Dimension>(saturate(width + 0.5), saturate(height + 0.5));
+  return makeRef<Dimension>(width, height);  // halves round up
 }
 
 Code UIGraphics::drawElement(const DrawState& state) {

@@ -15,6 +15,7 @@ namespace localcore {
 namespace {
 
 constexpr size_t kPieceSize = 64 * 1024;
+constexpr size_t kSha256Size = 32;
 
 class Sha256 {
  public:
@@ -26,7 +27,7 @@ class Sha256 {
 
   std::string finish() {
     constexpr char kDigits[] = "0123456789abcdef";
-    std::array<unsigned char, 32> digest;
+    std::array<unsigned char, kSha256Size> digest;
     check(EVP_DigestFinal_ex(context_.get(), digest.data(), nullptr));
     std::string text;
     for (const unsigned char byte : digest) text += {kDigits[byte / 16], kDigits[byte % 16]};

@@ -4,8 +4,8 @@
 
 #include <morvane/morvane.h>
 
-#include "DesktopHost.h"
 #include "HostObject.h"
+#include "MenuHost.h"
 #include "RobotObject.h"
 #include "platform/ktcore/Console.h"
 #include "platform/ktcore/InitTerm.h"
@@ -20,7 +20,7 @@ using namespace KtCore;
 constexpr Wexel::HostConfiguration kMenuIDs{
     .firstMenuID = 1000, .lastMenuID = 3048, .firstCommandID = 0x10000, .lastCommandID = 0x10800};
 
-bool run(const char* path, DesktopHost& host) {
+bool run(const char* path, MenuHost& host) {
   KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
   engine.getGlobalObject().putByName("robot", makeRef<RobotObject>());
   engine.getGlobalObject().putByName("host", makeRef<HostObject>(host.window, host.heard));
@@ -34,12 +34,12 @@ bool run(const char* path, DesktopHost& host) {
 int main(int argc, char** argv) {
   InitTerm::init();
   KtScript::InitTerm::init();
-  DesktopHost host;
+  MenuHost host;
   const auto toolkit = makeRef<Wexel::OS_Wexel>(
       kMenuIDs, Wexel::HostCallbacks{.userData = &host,
                                      .invokeScriptMethod = Wexel::invokeInRunningEngine,
-                                     .lookupMenu = DesktopHost::lookupMenu,
-                                     .lookupCommand = DesktopHost::lookupCommand});
+                                     .lookupMenu = MenuHost::lookupMenu,
+                                     .lookupCommand = MenuHost::lookupCommand});
   bool passed = toolkit->initialize(nullptr) == kOk;
   toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
   host.open();

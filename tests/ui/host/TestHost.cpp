@@ -37,6 +37,10 @@ Variant TestHost::run(const String& script) {
   return result;
 }
 
+String TestHost::outcome(const String& script) {
+  return run("try { String(" + script + ") } catch (e) { e.number }").getString();
+}
+
 void TestHost::restartToolkit() {
   toolkit_->terminate(nullptr);
   toolkit_ = MemoryToolkit::start();

@@ -18,6 +18,9 @@ class TestHost {
   // The script's value. Throws its error.
   Variant run(const String& script);
 
+  // The script's value as text, or the number of its error.
+  String outcome(const String& script);
+
   // Ends the toolkit and starts another, under the same engine.
   void restartToolkit();
 

@@ -62,7 +62,6 @@ class MacOS_MenuWidget final : public UIWidgetMenu {
   void setText(const String& text) override;
   void notify(const String& callback, const Array& args) override;
 
-  MenuID getMenuID() const { return menuID_; }
   MenuCommand getCommandID() const { return commandID_; }
 
  private:

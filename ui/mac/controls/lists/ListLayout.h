@@ -24,7 +24,6 @@ class ListLayout {
   ListLayout(MacOS_HIViewWidget& list, int32_t disclosureWidth);
 
   int32_t getColumnCount() const { return columnCount_; }
-  bool showsHeaders() const { return showHeaders_; }
 
   // For a browser that is new, once the list has its font.
   void createColumns();

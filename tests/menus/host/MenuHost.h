@@ -8,7 +8,7 @@
 #include "platform/carbon/Menus.h"
 #include "platform/carbon/Windows.h"
 
-struct DesktopHost {
+struct MenuHost {
   // The ids of the host's own menus and commands, by the names that the toolkit asks for.
   static int16_t lookupMenu(const char* name, void* host);
   static uint32_t lookupCommand(const char* name, void* host);

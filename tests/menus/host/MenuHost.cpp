@@ -1,4 +1,4 @@
-#include "DesktopHost.h"
+#include "MenuHost.h"
 
 #include <cstring>
 #include <map>
@@ -36,23 +36,23 @@ std::string fourCharacters(uint32_t code) {
 OSStatus hear(EventHandlerCallRef, EventRef event, void* host) {
   HICommand command;
   GetEventParameter(event, kEventParamDirectObject, typeHICommand, command);
-  static_cast<DesktopHost*>(host)->heard.push_back(fourCharacters(command.commandID));
+  static_cast<MenuHost*>(host)->heard.push_back(fourCharacters(command.commandID));
   return noErr;
 }
 
 }  // namespace
 
-int16_t DesktopHost::lookupMenu(const char* name, void*) {
+int16_t MenuHost::lookupMenu(const char* name, void*) {
   const auto found = kMenus.find(name);
   return found == kMenus.end() ? 0 : found->second;
 }
 
-uint32_t DesktopHost::lookupCommand(const char* name, void*) {
+uint32_t MenuHost::lookupCommand(const char* name, void*) {
   const auto found = kCommands.find(name);
   return found == kCommands.end() ? 0 : found->second;
 }
 
-void DesktopHost::open() {
+void MenuHost::open() {
   CreateNewMenu(kFileMenu, kMenuAttrCondenseSeparators, file.out());
   SetMenuTitleWithCFString(file.get(), makeCFString("File").get());
   InsertMenu(file.get(), 0);
@@ -73,7 +73,7 @@ void DesktopHost::open() {
   ShowWindow(window);
 }
 
-void DesktopHost::close() {
+void MenuHost::close() {
   DisposeWindow(window);
   DeleteMenu(kRecentMenu);
   DeleteMenu(kFileMenu);
