@@ -14,6 +14,12 @@ constexpr auto kReaderCourtesy = 2ms;
 
 constexpr int kEventsPerTurn = 64;
 
+// Waking a thread costs more the longer it has slept, and in a conversation between applications
+// each side sleeps for as long as the other takes to answer. So a thread whose last wait was
+// answered within kQuickAnswer first polls for a while, and only then sleeps.
+constexpr auto kQuickAnswer = 1ms;
+constexpr auto kPollingWhile = 100us;
+
 }  // namespace
 
 PortHub::Bell::Bell() : event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -74,8 +80,12 @@ void PortHub::attend(uint64_t seen, Duration limit) {
   attendants_.push_back(&bell);
   attendedLately_ = true;
 
+  thread_local bool answeredQuickly = false;
+  const auto start = std::chrono::steady_clock::now();
   lock.unlock();
-  const bool ready = waitForSockets(bell, limit);
+  const bool ready =
+      waitForSockets(bell, limit, answeredQuickly ? kPollingWhile : Duration::zero());
+  answeredQuickly = ready && std::chrono::steady_clock::now() - start < kQuickAnswer;
   lock.lock();
 
   std::erase(attendants_, &bell);
@@ -87,16 +97,23 @@ void PortHub::standBy(uint64_t seen, Duration limit) {
   standby_.wait_for(lock, limit, [&] { return activity(kCFRunLoopStandbyMode) != seen; });
 }
 
-bool PortHub::waitForSockets(const Bell& bell, Duration limit) const {
+bool PortHub::waitForSockets(const Bell& bell, Duration limit, Duration polling) const {
   pollfd files[] = {{epoll_.get(), POLLIN, 0}, {bell.file(), POLLIN, 0}};
-  if (!waitForFiles(files, limit)) return false;
+  const auto start = std::chrono::steady_clock::now();
+  const auto waited = [&] { return Duration(std::chrono::steady_clock::now() - start); };
+  bool isReady = false;
+  while (!isReady && waited() < std::min(polling, limit)) {
+    isReady = waitForFiles(files, {});
+    if (!isReady) std::this_thread::yield();
+  }
+  if (!isReady && !waitForFiles(files, std::max(limit - waited(), Duration::zero()))) return false;
   if (files[1].revents) bell.reset();
   return files[0].revents;
 }
 
 void PortHub::runReader() {
   while (!readerStops_) {
-    if (!waitForSockets(readerBell_, 24h)) continue;
+    if (!waitForSockets(readerBell_, 24h, Duration::zero())) continue;
     while (attendedLately_.exchange(false) && !readerStops_)
       std::this_thread::sleep_for(kReaderCourtesy);
 

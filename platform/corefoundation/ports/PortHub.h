@@ -43,7 +43,8 @@ class PortHub {
 
   PortHub();
 
-  bool waitForSockets(const Bell& bell, Duration limit) const;
+  // Polls for `polling` at most before it sleeps.
+  bool waitForSockets(const Bell& bell, Duration limit, Duration polling) const;
   void runReader();
 
   // These expect `mutex_` to be held.
