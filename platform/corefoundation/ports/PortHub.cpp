@@ -20,6 +20,11 @@ constexpr int kEventsPerTurn = 64;
 constexpr auto kQuickAnswer = 1ms;
 constexpr auto kPollingWhile = 100us;
 
+// A pump polls its ports many times over in a few microseconds. A scan of the sockets that found
+// nothing is not repeated for this long, unless this process has sent something since: what comes
+// from elsewhere meanwhile is read by the next scan, and at once by any thread that waits.
+constexpr auto kQuietScanLasts = 50us;
+
 }  // namespace
 
 PortHub::Bell::Bell() : event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -63,7 +68,9 @@ void PortHub::close(Inbox& inbox) {
 
 CFMessagePort::Blocks PortHub::collect(Inbox& inbox) {
   std::lock_guard lock(mutex_);
-  readReadySockets();
+  const bool isQuiet = sends_ == sendsBeforeQuietScan_ &&
+                       std::chrono::steady_clock::now() - quietScan_ < kQuietScanLasts;
+  if (!isQuiet) readReadySockets();
   return inbox.collect();
 }
 
@@ -123,9 +130,18 @@ void PortHub::runReader() {
   }
 }
 
+void PortHub::noteSend() { ++sends_; }
+
 void PortHub::readReadySockets() {
   epoll_event events[kEventsPerTurn];
+  const uint64_t sendsBefore = sends_;
   const int count = epoll_wait(epoll_.get(), events, kEventsPerTurn, 0);
+  if (count == 0) {
+    sendsBeforeQuietScan_ = sendsBefore;
+    quietScan_ = std::chrono::steady_clock::now();
+  } else {
+    quietScan_ = {};
+  }
   bool arrived = false;
   for (int i = 0; i < count; ++i) {
     for (Inbox& inbox : inboxes_) arrived |= inbox.onReadable(events[i].data.fd);
