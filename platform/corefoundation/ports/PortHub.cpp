@@ -89,10 +89,15 @@ void PortHub::attend(uint64_t seen, Duration limit) {
 
   thread_local bool answeredQuickly = false;
   const auto start = std::chrono::steady_clock::now();
+  const auto waited = [&] { return Duration(std::chrono::steady_clock::now() - start); };
   lock.unlock();
-  const bool ready =
-      waitForSockets(bell, limit, answeredQuickly ? kPollingWhile : Duration::zero());
-  answeredQuickly = ready && std::chrono::steady_clock::now() - start < kQuickAnswer;
+  bool ready = answeredQuickly && pollSockets(seen, std::min<Duration>(kPollingWhile, limit));
+  if (!ready && activity(kCFRunLoopAttendingMode) == seen) {
+    ready = waitForSockets(bell, std::max(limit - waited(), Duration::zero()));
+  } else if (!ready) {
+    bell.reset();  // rung, or about to be, for the news that ended the polling
+  }
+  answeredQuickly = ready && waited() < kQuickAnswer;
   lock.lock();
 
   std::erase(attendants_, &bell);
@@ -104,23 +109,27 @@ void PortHub::standBy(uint64_t seen, Duration limit) {
   standby_.wait_for(lock, limit, [&] { return activity(kCFRunLoopStandbyMode) != seen; });
 }
 
-bool PortHub::waitForSockets(const Bell& bell, Duration limit, Duration polling) const {
-  pollfd files[] = {{epoll_.get(), POLLIN, 0}, {bell.file(), POLLIN, 0}};
+// Asks the kernel without sleeping, and sees a wake-up by the counter that comes before each bell.
+bool PortHub::pollSockets(uint64_t seen, Duration limit) const {
   const auto start = std::chrono::steady_clock::now();
-  const auto waited = [&] { return Duration(std::chrono::steady_clock::now() - start); };
-  bool isReady = false;
-  while (!isReady && waited() < std::min(polling, limit)) {
-    isReady = waitForFiles(files, {});
-    if (!isReady) std::this_thread::yield();
-  }
-  if (!isReady && !waitForFiles(files, std::max(limit - waited(), Duration::zero()))) return false;
+  do {
+    epoll_event event;
+    if (epoll_wait(epoll_.get(), &event, 1, 0) > 0) return true;
+    if (activity(kCFRunLoopAttendingMode) != seen) return false;
+  } while (std::chrono::steady_clock::now() - start < limit);
+  return false;
+}
+
+bool PortHub::waitForSockets(const Bell& bell, Duration limit) const {
+  pollfd files[] = {{epoll_.get(), POLLIN, 0}, {bell.file(), POLLIN, 0}};
+  if (!waitForFiles(files, limit)) return false;
   if (files[1].revents) bell.reset();
   return files[0].revents;
 }
 
 void PortHub::runReader() {
   while (!readerStops_) {
-    if (!waitForSockets(readerBell_, 24h, Duration::zero())) continue;
+    if (!waitForSockets(readerBell_, 24h)) continue;
     while (attendedLately_.exchange(false) && !readerStops_)
       std::this_thread::sleep_for(kReaderCourtesy);
 

@@ -44,8 +44,8 @@ class PortHub {
 
   PortHub();
 
-  // Polls for `polling` at most before it sleeps.
-  bool waitForSockets(const Bell& bell, Duration limit, Duration polling) const;
+  bool pollSockets(uint64_t seen, Duration limit) const;
+  bool waitForSockets(const Bell& bell, Duration limit) const;
   void runReader();
 
   // These expect `mutex_` to be held.
