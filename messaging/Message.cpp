@@ -1,8 +1,10 @@
 #include "messaging/Message.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "messaging/Clock.h"
@@ -35,6 +37,25 @@ Message::Message() { timestamp = ParleynUtils::currentSeconds(); }
 Message::Message(const Message& other)
     : KoLockable(), MessageFields(other), headers_(other.headers_.rbegin(), other.headers_.rend()) {
   if (type.empty()) type = kScript;
+}
+
+// Field by field, so that the old body, which may be large, is never copied.
+Message::Message(const Message& other, std::string_view newBody)
+    : KoLockable(), headers_(other.headers_.rbegin(), other.headers_.rend()) {
+  target = other.target;
+  sender = other.sender;
+  timeout = other.timeout;
+  type = other.type.empty() ? kScript : other.type.view();
+  responseRequest = other.responseRequest;
+  timestamp = other.timestamp;
+  serialNumber = other.serialNumber;
+  received = other.received;
+  result = other.result;
+  error = other.error;
+  folded = other.folded;
+  body = newBody;
+  version = other.version;
+  digestStatus = other.digestStatus;
 }
 
 Message::Message(Message&& other) noexcept
@@ -143,6 +164,16 @@ int32_t Message::nextSerialNumber(ParleynContext* context) {
   return context ? context->nextSerialNumber() : 0;
 }
 
-KoString Message::getSenderID() { return concat("localhost:mac", Wire::asUnsigned(getpid())); }
+KoString Message::getSenderID() { return concat(kSenderIDPrefix, processID()); }
+
+uint32_t Message::processID() {
+  static std::atomic<pid_t> known = [] {
+    pthread_atfork(nullptr, nullptr, [] { known = 0; });
+    return 0;
+  }();
+  pid_t pid = known;
+  if (pid == 0) known = pid = getpid();
+  return Wire::asUnsigned(pid);
+}
 
 }  // namespace KtObjects

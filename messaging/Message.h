@@ -69,6 +69,7 @@ class Parleyn::Message : public KoLockable, public MessageFields {
 
   Message();
   Message(const Message& other);  // reverses the order of the headers, as peers expect
+  Message(const Message& other, std::string_view body);  // the same, with another body
   Message(Message&& other) noexcept;
   Message exactCopy() const;
 
@@ -98,12 +99,15 @@ class Parleyn::Message : public KoLockable, public MessageFields {
 
   static int32_t nextSerialNumber(ParleynContext* context = nullptr);
   static KoString getSenderID();
+  static constexpr char kSenderIDPrefix[] = "localhost:mac";
+  static uint32_t processID();  // asked of the system once, and again in a forked child
 
   // A message can be written when it has a target and a sender, and no field but the body could be
   // taken for more than one line. `appendText` puts the digest line first, when signing is on.
   bool isWritable() const;
   bool toText(KoString& out) const;
   bool appendText(KoString& out) const;
+  bool toWireText(std::string& out) const;  // what `appendText` appends
 
   // Reads the first message of `text`, whatever it holds, and answers the rest.
   std::string_view read(std::string_view text);

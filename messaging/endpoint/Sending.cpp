@@ -168,9 +168,8 @@ bool Parleyn::reply(const Message& request, std::string_view kind, Message* answ
 }
 
 bool Parleyn::sendResult(const Message& request, const KoString& result) {
-  Message answer(request);
+  Message answer(request, result);
   answer.result = request.serialNumber;
-  answer.body = result;
   return reply(request, kResult, &answer);
 }
 

@@ -13,7 +13,7 @@ class BaseInterAppStream : public KoLockable {
   virtual bool isOpen() const = 0;
 
   // Whether the target's port took the text. A stream that is not open cannot send.
-  virtual bool send(const KoString& target, const KoString& text) = 0;
+  virtual bool send(const KoString& target, std::string_view text) = 0;
 
   // Collects what has arrived, and answers whether there is a block to read.
   virtual bool poll() = 0;

@@ -50,13 +50,13 @@ CFRef<CFStringRef> MacInterAppStream::portNameOf(const KoString& target) {
   return lastPortName_;
 }
 
-bool MacInterAppStream::send(const KoString& target, const KoString& text) {
+bool MacInterAppStream::send(const KoString& target, std::string_view text) {
   if (!port_) return false;
   const CFRef remote(CFMessagePortCreateRemote(kCFAllocatorDefault, portNameOf(target).get()));
   if (!remote) return false;
   const CFRef data(CFDataCreateWithBytesNoCopy(kCFAllocatorDefault,
                                                reinterpret_cast<const uint8_t*>(text.data()),
-                                               text.length(), kCFAllocatorNull));
+                                               text.size(), kCFAllocatorNull));
   return CFMessagePortSendRequest(remote.get(), data.get(), kSendTimeout) == kCFMessagePortSuccess;
 }
 
@@ -95,8 +95,8 @@ std::unique_ptr<InterAppStream> openStream(const KoString& name) {
 }
 
 bool sendMessage(BaseInterAppStream& stream, const Parleyn::Message& message) {
-  KoString text;
-  return message.appendText(text) && stream.send(message.target, text);
+  std::string text;
+  return message.toWireText(text) && stream.send(message.target, text);
 }
 
 bool receiveMessages(BaseInterAppStream& stream,

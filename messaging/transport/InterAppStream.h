@@ -17,7 +17,7 @@ class MacInterAppStream final : public BaseInterAppStream {
   explicit MacInterAppStream(const KoString& name);
 
   bool isOpen() const override { return bool(port_); }
-  bool send(const KoString& target, const KoString& text) override;
+  bool send(const KoString& target, std::string_view text) override;
   bool poll() override;
   bool read() override;
   bool canOpen(const KoString& name) const override;

@@ -21,25 +21,48 @@ std::mutex keyMutex;
 char cachedKey[kLongestCachedKey];
 int cachedKeyLength = 0;
 
+constexpr size_t kMostHexBytes = 32;  // keys and SHA-1 values are shorter
+
+// Room for the text of up to kMostHexBytes bytes.
+struct HexText {
+  char digits[2 * kMostHexBytes];
+  size_t length = 0;
+  std::string_view view() const { return {digits, length}; }
+};
+
 // Peers write the bytes without zero padding, so digests are compared as texts.
-KoString toUnpaddedHex(std::span<const uint8_t> bytes) {
+HexText toUnpaddedHex(std::span<const uint8_t> bytes) {
   constexpr char kDigits[] = "0123456789ABCDEF";
-  constexpr size_t kMostBytes = 32;  // keys and SHA-1 values are shorter
-  char text[2 * kMostBytes];
-  if (bytes.size() > kMostBytes) return {};
-  char* end = text;
+  HexText text;
+  if (bytes.size() > kMostHexBytes) return text;
   for (uint8_t byte : bytes) {
-    if (byte > 0xF) *end++ = kDigits[byte >> 4];
-    *end++ = kDigits[byte & 0xF];
+    if (byte > 0xF) text.digits[text.length++] = kDigits[byte >> 4];
+    text.digits[text.length++] = kDigits[byte & 0xF];
   }
-  return {text, static_cast<int>(end - text)};
+  return text;
+}
+
+HexText hexDigest(std::string_view text, std::string_view key) {
+  return key.empty() ? HexText() : toUnpaddedHex(Crypto::sha1({key, "+", text, "+", key}));
+}
+
+// Every message is signed or checked, so the cached key is not copied. Once cached it never
+// changes; an uncached one, too long for the cache, is read again.
+template <typename Use>
+auto withKey(Use use) {
+  const int length = [] {
+    std::lock_guard lock(keyMutex);
+    return cachedKeyLength;
+  }();
+  if (length > 0) return use(std::string_view(cachedKey, length));
+  return use(getKey().view());
 }
 
 }  // namespace
 
 KoString makeKey() {
   uint8_t bytes[kKeyBytes];
-  return Crypto::generateRandom(bytes) ? toUnpaddedHex(bytes) : KoString();
+  return Crypto::generateRandom(bytes) ? KoString(toUnpaddedHex(bytes).view()) : KoString();
 }
 
 KoString readUserFile(std::string_view name) {
@@ -65,13 +88,17 @@ KoString getKey() {
 }
 
 KoString computeDigest(std::string_view text, std::string_view key) {
-  return key.empty() ? KoString() : toUnpaddedHex(Crypto::sha1({key, "+", text, "+", key}));
+  return hexDigest(text, key).view();
 }
 
-KoString digestOf(std::string_view text) { return computeDigest(text, getKey()); }
+KoString digestOf(std::string_view text) {
+  return withKey([&](std::string_view key) { return KoString(hexDigest(text, key).view()); });
+}
 
 bool isDigestOf(std::string_view digest, std::string_view text) {
-  return !digest.empty() && Crypto::equalInConstantTime(digest, digestOf(text));
+  if (digest.empty()) return false;
+  const HexText expected = withKey([&](std::string_view key) { return hexDigest(text, key); });
+  return Crypto::equalInConstantTime(digest, expected.view());
 }
 
 }  // namespace ParleynUtils

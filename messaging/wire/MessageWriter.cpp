@@ -45,20 +45,27 @@ void appendLine(std::string& out, std::string_view name, std::string_view value)
   out.append(name).append(1, ':').append(value).append(1, '\n');
 }
 
+// The digits of a number, in a buffer of the caller's.
+struct Digits {
+  char text[std::numeric_limits<uint32_t>::digits10 + 1];
+  size_t length;
+
+  explicit Digits(uint32_t number)
+      : length(std::to_chars(std::begin(text), std::end(text), number).ptr - text) {}
+  std::string_view view() const { return {text, length}; }
+};
+
 void appendLine(std::string& out, std::string_view name, uint32_t number) {
-  char digits[std::numeric_limits<uint32_t>::digits10 + 1];
-  const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-  appendLine(out, name, std::string_view(digits, end));
+  appendLine(out, name, Digits(number).view());
 }
 
-// The text form of a writable message, without its digest.
-std::string textOf(const Message& message) {
-  std::string out;
-  out.reserve(textRoom(message));
+// Appends the text form of a writable message, without its digest.
+void appendText(const Message& message, std::string& out) {
   appendLine(out, Wire::kVersion, message.version);
   appendLine(out, Wire::kTarget, message.target);
   appendLine(out, Wire::kSender, message.sender);
-  appendLine(out, Wire::kSenderID, Message::getSenderID());
+  out.append(Wire::kSenderID).append(1, ':').append(Message::kSenderIDPrefix);
+  out.append(Digits(Message::processID()).view()).append(1, '\n');
   if (message.timeout != 0) appendLine(out, Wire::kTimeout, asUnsigned(message.timeout));
   if (!message.type.empty()) appendLine(out, Wire::kType, message.type);
   if (!message.responseRequest.empty())
@@ -69,7 +76,8 @@ std::string textOf(const Message& message) {
   }
 
   // This line alone has a blank after its colon.
-  appendLine(out, Wire::kTimestamp, concat(' ', ParleynUtils::currentSeconds()));
+  out.append(Wire::kTimestamp).append(": ");
+  out.append(Digits(ParleynUtils::currentSeconds()).view()).append(1, '\n');
   appendLine(out, Wire::kSerialNumber, asUnsigned(message.serialNumber));
   for (const Wire::ReplyField& reply : Wire::kReplyFields) {
     if (message.*reply.field != Message::kUnset)
@@ -77,7 +85,6 @@ std::string textOf(const Message& message) {
   }
   appendLine(out, Wire::kContentLength, asUnsigned(message.body.length()));
   out.append(1, '\n').append(message.body);
-  return out;
 }
 
 }  // namespace
@@ -91,18 +98,41 @@ bool Message::isWritable() const {
 bool Message::toText(KoString& out) const {
   out = "";
   if (!isWritable()) return false;
-  out = textOf(*this);
+  std::string text;
+  text.reserve(textRoom(*this));
+  KtObjects::appendText(*this, text);
+  out = text;
+  return true;
+}
+
+bool Message::toWireText(std::string& out) const {
+  out.clear();
+  if (!isWritable()) return false;
+  const bool signs = ParleynData::MessageGlobals::get().isDigestOn();
+
+  // Room in front for the digest line, which signs what follows it.
+  constexpr size_t kLongestDigest = 40;
+  constexpr size_t kDigestLineRoom = Wire::kDigest.size() + kLongestDigest + 2;
+  const size_t room = signs ? kDigestLineRoom : 0;
+  out.reserve(room + textRoom(*this));
+  out.append(room, ' ');
+  KtObjects::appendText(*this, out);
+  if (!signs) return true;
+
+  const KoString digest = ParleynUtils::digestOf(std::string_view(out).substr(room));
+  char line[kDigestLineRoom];
+  const size_t length = std::min(digest.view().size(), kLongestDigest);
+  char* end = std::copy(Wire::kDigest.begin(), Wire::kDigest.end(), line);
+  *end++ = ':';
+  end = std::copy_n(digest.data(), length, end);
+  *end++ = '\n';
+  out.replace(0, room, line, end - line);
   return true;
 }
 
 bool Message::appendText(KoString& out) const {
-  if (!isWritable()) return false;
-  const std::string text = textOf(*this);
-  if (ParleynData::MessageGlobals::get().isDigestOn()) {
-    const KoString digest = ParleynUtils::digestOf(text);
-    out.reserve(out.length() + Wire::kDigest.size() + digest.length() + 2 + text.size());
-    out.append(Wire::kDigest).append(':').append(digest).append('\n');
-  }
+  std::string text;
+  if (!toWireText(text)) return false;
   out += text;
   return true;
 }

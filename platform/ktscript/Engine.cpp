@@ -13,6 +13,7 @@
 #include "platform/ktscript/InitTerm.h"
 #include "platform/ktscript/ParserAPI.h"
 #include "platform/ktscript/duktape/GlobalObject.h"
+#include "platform/ktscript/duktape/Internals.h"
 #include "platform/ktscript/duktape/Runtime.h"
 #include "platform/ktscript/duktape/Strings.h"
 #include "platform/ktscript/duktape/Wrappers.h"
@@ -34,6 +35,14 @@ struct EngineList {
 EngineList& engineList() {
   static auto* const instance = new EngineList;
   return *instance;
+}
+
+// What a Variant of the value would call a function: a script object of class Function, not the
+// wrapper of a live object.
+bool isScriptFunction(const Runtime& runtime, duk_context* context, duk_idx_t index) {
+  if (duk_get_type(context, index) != DUK_TYPE_OBJECT) return false;
+  if (runtime.wrappers().find(Duktape::getProxyTarget(context, index))) return false;
+  return std::string_view(Duktape::getClassName(context, index)) == "Function";
 }
 
 }  // namespace
@@ -194,10 +203,31 @@ bool Engine::callFunction(const Variant& function, const Array& args, Variant* r
 bool Engine::callMethod(const Variant& object, const String& name, const Array& args,
                         Variant* result) {
   const Ref self = this;
-  Variant method;
-  if (!getProperty(object, name, method) && !error_.empty()) return false;
-  if (!method.isFunction()) return finish(Error(kNotAFunction, name));
-  return callFunction(method, args, result, object);
+  if (Ref owner = object.getFaldraEngine(); owner && owner != this) {
+    Variant method;
+    if (!getProperty(object, name, method) && !error_.empty()) return false;
+    if (!method.isFunction()) return finish(Error(kNotAFunction, name));
+    return callFunction(method, args, result, object);
+  }
+
+  // Looked up and called in one go: the method never leaves the heap, so it is not pinned.
+  bool isFunction = false;
+  Variant answer;
+  const bool succeeded = run([&](duk_context* context) {
+    runtime_->push(object);
+    if (!duk_is_object(context, -1)) return;
+    const std::string key = Duktape::encode(name);
+    duk_get_prop_lstring(context, -1, key.data(), key.size());
+    isFunction = isScriptFunction(*runtime_, context, -1);
+    if (!isFunction) return;
+    duk_dup(context, -2);
+    runtime_->pushArguments(args);
+    duk_call_method(context, args.length());
+    answer = runtime_->toVariant(-1);
+  });
+  if (result) *result = std::move(answer);
+  if (!succeeded) return false;
+  return isFunction || finish(Error(kNotAFunction, name));
 }
 
 bool Engine::getProperty(const Variant& object, const String& name, Variant& result) {

@@ -59,6 +59,16 @@ TEST(CFMessagePort, DeliversWholeBlocksInOrderWithoutBeingPolled) {
   EXPECT_THAT(poll(receiver), IsEmpty());
 }
 
+TEST(CFMessagePort, APollSeesWhatThisProcessHasJustSent) {
+  const Port receiver = local("own");
+  const Port sender = remote("own");
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_THAT(poll(receiver), IsEmpty());
+    ASSERT_EQ(send(sender, "x"), kCFMessagePortSuccess);
+    ASSERT_THAT(poll(receiver), ElementsAre("x"));
+  }
+}
+
 TEST(CFMessagePort, ANameHasOneOwnerAtATime) {
   const Port keepsConnectionsCached = local("other");
   EXPECT_FALSE(remote("name"));

@@ -14,6 +14,17 @@ constexpr auto kReaderCourtesy = 2ms;
 
 constexpr int kEventsPerTurn = 64;
 
+// Waking a thread costs more the longer it has slept, and in a conversation between applications
+// each side sleeps for as long as the other takes to answer. So a thread whose last wait was
+// answered within kQuickAnswer first polls for a while, and only then sleeps.
+constexpr auto kQuickAnswer = 1ms;
+constexpr auto kPollingWhile = 100us;
+
+// A pump polls its ports many times over in a few microseconds. A scan of the sockets that found
+// nothing is not repeated for this long, unless this process has sent something since: what comes
+// from elsewhere meanwhile is read by the next scan, and at once by any thread that waits.
+constexpr auto kQuietScanLasts = 50us;
+
 }  // namespace
 
 PortHub::Bell::Bell() : event_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -57,7 +68,9 @@ void PortHub::close(Inbox& inbox) {
 
 CFMessagePort::Blocks PortHub::collect(Inbox& inbox) {
   std::lock_guard lock(mutex_);
-  readReadySockets();
+  const bool isQuiet = sends_ == sendsBeforeQuietScan_ &&
+                       std::chrono::steady_clock::now() - quietScan_ < kQuietScanLasts;
+  if (!isQuiet) readReadySockets();
   return inbox.collect();
 }
 
@@ -74,8 +87,17 @@ void PortHub::attend(uint64_t seen, Duration limit) {
   attendants_.push_back(&bell);
   attendedLately_ = true;
 
+  thread_local bool answeredQuickly = false;
+  const auto start = std::chrono::steady_clock::now();
+  const auto waited = [&] { return Duration(std::chrono::steady_clock::now() - start); };
   lock.unlock();
-  const bool ready = waitForSockets(bell, limit);
+  bool ready = answeredQuickly && pollSockets(seen, std::min<Duration>(kPollingWhile, limit));
+  if (!ready && activity(kCFRunLoopAttendingMode) == seen) {
+    ready = waitForSockets(bell, std::max(limit - waited(), Duration::zero()));
+  } else if (!ready) {
+    bell.reset();  // rung, or about to be, for the news that ended the polling
+  }
+  answeredQuickly = ready && waited() < kQuickAnswer;
   lock.lock();
 
   std::erase(attendants_, &bell);
@@ -85,6 +107,17 @@ void PortHub::attend(uint64_t seen, Duration limit) {
 void PortHub::standBy(uint64_t seen, Duration limit) {
   std::unique_lock lock(mutex_);
   standby_.wait_for(lock, limit, [&] { return activity(kCFRunLoopStandbyMode) != seen; });
+}
+
+// Asks the kernel without sleeping, and sees a wake-up by the counter that comes before each bell.
+bool PortHub::pollSockets(uint64_t seen, Duration limit) const {
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    epoll_event event;
+    if (epoll_wait(epoll_.get(), &event, 1, 0) > 0) return true;
+    if (activity(kCFRunLoopAttendingMode) != seen) return false;
+  } while (std::chrono::steady_clock::now() - start < limit);
+  return false;
 }
 
 bool PortHub::waitForSockets(const Bell& bell, Duration limit) const {
@@ -106,9 +139,18 @@ void PortHub::runReader() {
   }
 }
 
+void PortHub::noteSend() { ++sends_; }
+
 void PortHub::readReadySockets() {
   epoll_event events[kEventsPerTurn];
+  const uint64_t sendsBefore = sends_;
   const int count = epoll_wait(epoll_.get(), events, kEventsPerTurn, 0);
+  if (count == 0) {
+    sendsBeforeQuietScan_ = sendsBefore;
+    quietScan_ = std::chrono::steady_clock::now();
+  } else {
+    quietScan_ = {};
+  }
   bool arrived = false;
   for (int i = 0; i < count; ++i) {
     for (Inbox& inbox : inboxes_) arrived |= inbox.onReadable(events[i].data.fd);

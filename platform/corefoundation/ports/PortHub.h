@@ -25,6 +25,7 @@ class PortHub {
 
   uint64_t activity(CFRunLoopMode mode) const { return activity_[mode]; }
   void wakeUp(CFRunLoopMode mode);
+  void noteSend();  // after each block that this process has written to a port
   void attend(uint64_t seen, Duration limit);
   void standBy(uint64_t seen, Duration limit);
 
@@ -43,6 +44,7 @@ class PortHub {
 
   PortHub();
 
+  bool pollSockets(uint64_t seen, Duration limit) const;
   bool waitForSockets(const Bell& bell, Duration limit) const;
   void runReader();
 
@@ -58,6 +60,9 @@ class PortHub {
   std::vector<const Bell*> attendants_;
   std::condition_variable standby_;
   std::atomic<uint64_t> activity_[2] = {};  // by mode
+  std::atomic<uint64_t> sends_ = 0;
+  uint64_t sendsBeforeQuietScan_ = 0;                // this and the next under `mutex_`
+  std::chrono::steady_clock::time_point quietScan_;  // of the last scan that found nothing
   std::atomic<bool> attendedLately_ = false;
 
   std::mutex readerMutex_;  // taken before `mutex_`; held while the reader starts or ends

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/corefoundation/ports/PortAddress.h"
+#include "platform/corefoundation/ports/PortHub.h"
 
 namespace ports {
 namespace {
@@ -78,9 +79,10 @@ CFMessagePortStatus RemotePort::send(std::string_view block, CFTimeInterval time
   std::lock_guard lock(mutex_);
   if (stalled_ && isConnected()) return kCFMessagePortSendTimeout;
 
-  const CFMessagePortStatus status = write(block, toDuration(timeout));
-  if (status != kCFMessagePortIsInvalid || !reconnect()) return status;
-  return write(block, toDuration(timeout));
+  CFMessagePortStatus status = write(block, toDuration(timeout));
+  if (status == kCFMessagePortIsInvalid && reconnect()) status = write(block, toDuration(timeout));
+  PortHub::get().noteSend();  // the block may be for this very process
+  return status;
 }
 
 CFMessagePortStatus RemotePort::write(std::string_view block, Duration timeout) {

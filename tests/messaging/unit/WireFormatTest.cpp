@@ -1,4 +1,5 @@
 #include <future>
+#include <regex>
 
 #include "Fixture.h"
 #include "messaging/wire/Authentication.h"
@@ -123,6 +124,33 @@ TEST(WireFormat, CopyingReversesTheHeaders) {
   message.removeHeader("gone");
   EXPECT_EQ(message.headers().front().name, "second");
   EXPECT_EQ(Message(message).headers().front().name, "first");
+}
+
+TEST(WireFormat, ACopyWithAnotherBodyDiffersInTheBodyAlone) {
+  Message message = addressed();
+  message.timeout = 7;
+  message.responseRequest = "Result";
+  message.serialNumber = 5;
+  message.error = 4;
+  message.version = "2.0";
+  message.folded = true;
+  message.digestStatus = DigestStatus::kRejected;
+  message.body = "old";
+  message.setHeader("first", "1");
+  message.setHeader("second", "2");
+  Message expected(message);
+  expected.body = "new";
+
+  const Message copy(message, "new");
+  const auto withoutTime = [](const Message& m) {
+    KoString wireText;
+    EXPECT_TRUE(m.toText(wireText));
+    return std::regex_replace(text(wireText), std::regex("Timestamp: [0-9]+"), "");
+  };
+  EXPECT_EQ(withoutTime(copy), withoutTime(expected));
+  EXPECT_EQ(copy.timestamp, message.timestamp);
+  EXPECT_TRUE(copy.folded);
+  EXPECT_EQ(copy.digestStatus, DigestStatus::kRejected);
 }
 
 TEST(Authentication, TheDigestIsUnpaddedSHA1AroundTheKey) {
