@@ -4,7 +4,6 @@
 
 #include "FuzzInput.h"
 #include "messaging/Message.h"
-#include "messaging/wire/WireFormat.h"
 
 using KtObjects::KoString;
 using Message = KtObjects::Parleyn::Message;
@@ -13,8 +12,6 @@ namespace {
 
 void writeAndReadBack(const Message& message) {
   KoString text;
-  // Writers of the first versions knew no escapes, so their custom headers may pass for fields.
-  if (!KtObjects::Wire::knowsEscapes(message.version)) return;
   if (!message.isWritable() || !message.toText(text)) return;
   Message back;
   Fuzz::require(back.read(text).empty(), "a written message leaves text unread");

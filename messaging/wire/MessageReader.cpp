@@ -69,13 +69,7 @@ class Message::Reader {
 
     hasContent_ = true;
     if (readField(name, value)) return;
-    if (unescaping_ && name.starts_with(Wire::kEscape)) name.remove_prefix(Wire::kEscape.size());
-    if (name.empty()) return;
-
-    // An index, since a hostile text may have very many headers.
-    const auto [entry, isNew] = headerIndex_.emplace(name, headers_.size());
-    if (isNew) headers_.push_back({std::string(name), {}});
-    headers_[entry->second].value = value;
+    lines_.push_back({name, value, unescaping_});
   }
 
   void readDigestLine(std::string_view name, std::string_view value) {
@@ -124,13 +118,27 @@ class Message::Reader {
     return nullptr;
   }
 
+  // Escapes are known only once the whole text is read: a version line may come last, or none may
+  // come. A writer that does not know them puts none in, so in its text a name that begins with
+  // the escape is the name itself, and is written again as it came.
   void storeHeaders() {
-    for (Header& earlier : message_.headers_) {
-      if (!headerIndex_.contains(earlier.name))
-        headers_.insert(headers_.begin(), std::move(earlier));
+    const bool escaped = Wire::knowsEscapes(message_.version);
+    std::vector<Header> headers;  // oldest first
+    // An index, since a hostile text may have very many headers.
+    std::map<std::string_view, size_t> index;
+    for (auto [name, value, unescaping] : lines_) {
+      if (escaped && unescaping && name.starts_with(Wire::kEscape))
+        name.remove_prefix(Wire::kEscape.size());
+      if (name.empty()) continue;
+      const auto [entry, isNew] = index.emplace(name, headers.size());
+      if (isNew) headers.push_back({std::string(name), {}});
+      headers[entry->second].value = value;
     }
-    std::ranges::reverse(headers_);
-    message_.headers_ = std::move(headers_);
+    for (Header& earlier : message_.headers_) {
+      if (!index.contains(earlier.name)) headers.insert(headers.begin(), std::move(earlier));
+    }
+    std::ranges::reverse(headers);
+    message_.headers_ = std::move(headers);
   }
 
   DigestStatus verify() const {
@@ -145,8 +153,13 @@ class Message::Reader {
   std::string_view rest_;
   std::string_view signedPart_;  // and all that follows it
   std::optional<std::string_view> digest_;
-  std::vector<Header> headers_;  // oldest first
-  std::map<std::string_view, size_t> headerIndex_;
+  // The custom header lines as they came, and whether escapes were still read at each.
+  struct HeaderLine {
+    std::string_view name;
+    std::string_view value;
+    bool unescaping;
+  };
+  std::vector<HeaderLine> lines_;
   uint32_t contentLength_ = 0;
   bool hasContent_ = false;
   bool hasForeignDigest_ = false;

@@ -65,8 +65,20 @@ TEST(WireFormat, OldVersionsKnowNoEscapes) {
   message.version = "2.0";
   message.setHeader("Type", "Other");
   EXPECT_EQ(writtenAndRead(message).type, "Other");
-  EXPECT_EQ(read("Version:1.0\n@HDR>Type:x\n").getHeader("@HDR>Type"), "x");
-  EXPECT_EQ(read("@HDR>Type:x\n").getHeader("Type"), "x");
+
+  // Without a version line, or before a late one, an escape stays part of the name, so that the
+  // header stays one when it is written again.
+  for (const char* wireText :
+       {"Version:1.0\n@HDR>Type:x\n", "@HDR>Type:x\n", "@HDR>Type:x\n@PN>Version:2.0\n"}) {
+    Message back = read(wireText);
+    EXPECT_EQ(back.getHeader("@HDR>Type"), "x") << wireText;
+    back.target = "a";
+    back.sender = "b";
+    const Message again = writtenAndRead(back);
+    EXPECT_EQ(again.getHeader("@HDR>Type"), "x") << wireText;
+    EXPECT_EQ(again.type, "Faldra") << wireText;
+  }
+  EXPECT_EQ(read("@HDR>Type:x\n@PN>Version:2.05\n").getHeader("Type"), "x");
 }
 
 TEST(WireFormat, RefusesWhatWouldReadBackAsOtherLines) {
