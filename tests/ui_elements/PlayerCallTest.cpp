@@ -82,7 +82,14 @@ TEST_F(PlayerCallTest, ReadsHostileAnswersSafely) {
        "property node"},
       {"<array><property id=\"1e7\"><null/></property></array>", KtCore::kExpected,
        "property node"},
-      {"<array><property id=\"1048575\"><null/></property></array>", kOk, ""},
+      // An array is no longer than its text: a few bytes stand for no million elements.
+      {"<array><property id=\"1048575\"><null/></property></array>", KtCore::kExpected,
+       "property node"},
+      {"<array><property id=\"40\"><null/></property></array>", kOk, ""},
+      {"<array><property id=\"60\"><null/></property></array>", KtCore::kExpected, "property node"},
+      {"<array><property id=\"0\"><array><property id=\"70\"><null/></property></array>"
+       "</property><property id=\"70\"><null/></property></array>",
+       KtCore::kExpected, "property node"},
       {"<object><property id=\"a&quot;b\"><number>1e999</number></property></object>", kOk, ""},
       {"<number>not a number</number>", kOk, ""},
       {"<number></number>", kOk, ""},
@@ -103,6 +110,15 @@ TEST_F(PlayerCallTest, ReadsHostileAnswersSafely) {
       }
     }
   }
+
+  // Indexes that are not mentioned are undefined; whatever the writer writes reads back.
+  const Variant gaps =
+      PlayerCall("<array><property id=\"2\"><true/></property></array>", false).getReturnValue();
+  EXPECT_EQ(gaps.getArray()->length(), 3);
+  Array dense;
+  dense.setLength(20000);
+  EXPECT_EQ(PlayerCall(PlayerCall(dense).toXML(), false).getReturnValue().getArray()->length(),
+            20000);
 
   // As deep as the writer goes, and no deeper.
   Variant deep;

@@ -125,26 +125,35 @@ class ValueWriter {
 
 [[noreturn]] void refuse(const char* expected) { throw RuntimeError(KtCore::kExpected, expected); }
 
-// The value of a property element, and its id.
-std::pair<String, Variant> readProperty(const XML& node, int32_t depth);
+// Reads the values of one text. Their arrays are together no longer than the text has characters:
+// a writer writes each element out, so no text that one wrote comes near that, and a short text
+// cannot stand for long arrays that leave it only as a script or as XML, written out in full.
+class ValueReader {
+ public:
+  explicit ValueReader(int32_t textLength) : elementsLeft_(textLength) {}
 
-Variant readNested(const XML& node, int32_t depth) {
-  if (node.getKind() != XML::Kind::kElement) refuse("element node");
+  Variant read(const XML& node, int32_t depth) {
+    if (node.getKind() != XML::Kind::kElement) refuse("element node");
 
-  // Counted as the writer counts, so that whatever it writes can be read back.
-  const String& name = node.getName();
-  if ((name == "array" || name == "object") && depth > PlayerCall::kDeepestNesting) {
+    // Counted as the writer counts, so that whatever it writes can be read back.
+    const String& name = node.getName();
+    if ((name == "array" || name == "object") && depth > PlayerCall::kDeepestNesting) {
+      refuse("data type");
+    }
+    if (name == "undefined") return {};
+    if (name == "null") return nullptr;
+    if (name == "true") return true;
+    if (name == "false") return false;
+    if (name == "date" || name == "class") throw RuntimeError(kNotSupported);
+    if (name == "string") return node.getText();
+    if (name == "number") return node.getText().toNumber();
+    if (name == "array") return readArray(node, depth);
+    if (name == "object") return readObject(node, depth);
     refuse("data type");
   }
-  if (name == "undefined") return {};
-  if (name == "null") return nullptr;
-  if (name == "true") return true;
-  if (name == "false") return false;
-  if (name == "date" || name == "class") throw RuntimeError(kNotSupported);
-  if (name == "string") return node.getText();
-  if (name == "number") return node.getText().toNumber();
 
-  if (name == "array") {
+ private:
+  Array readArray(const XML& node, int32_t depth) {
     Array array;
     for (const XML& child : node.getChildren()) {
       auto [id, value] = readProperty(child, depth);
@@ -152,11 +161,15 @@ Variant readNested(const XML& node, int32_t depth) {
       const bool isIndex =
           index == std::trunc(index) && index >= 0 && index <= PlayerCall::kLargestArrayIndex;
       if (!isIndex) refuse("property node");
+      const int32_t growth = std::max(static_cast<int32_t>(index) + 1 - array.length(), 0);
+      if (growth > elementsLeft_) refuse("property node");
+      elementsLeft_ -= growth;
       array.set(static_cast<int32_t>(index), std::move(value));
     }
     return array;
   }
-  if (name == "object") {
+
+  Variant readObject(const XML& node, int32_t depth) {
     const auto object = makeRef<LiveObject>();
     for (const XML& child : node.getChildren()) {
       const auto [id, value] = readProperty(child, depth);
@@ -164,16 +177,18 @@ Variant readNested(const XML& node, int32_t depth) {
     }
     return object;
   }
-  refuse("data type");
-}
 
-std::pair<String, Variant> readProperty(const XML& node, int32_t depth) {
-  const String id = node.getAttribute("id");
-  if (node.getName() != "property" || id.empty() || node.getChildren().empty()) {
-    refuse("property node");
+  // The value of a property element, and its id.
+  std::pair<String, Variant> readProperty(const XML& node, int32_t depth) {
+    const String id = node.getAttribute("id");
+    if (node.getName() != "property" || id.empty() || node.getChildren().empty()) {
+      refuse("property node");
+    }
+    return {id, read(node.getChildren().front(), depth + 1)};
   }
-  return {id, readNested(node.getChildren().front(), depth + 1)};
-}
+
+  int32_t elementsLeft_;
+};
 
 }  // namespace
 
@@ -216,8 +231,6 @@ const Variant& PlayerCall::getReturnValue() {
 
 String PlayerCall::valueToXML(const Variant& value) { return ValueWriter().write(value); }
 
-Variant PlayerCall::readValue(const XML& node) { return readNested(node, 1); }
-
 void PlayerCall::parseIfNeeded(bool asRequest) {
   if (!needsParse_) return;
   invoke_ = asRequest;
@@ -230,8 +243,9 @@ void PlayerCall::parse() {
   Error errors;
   throwIfFailed(XML::parse(xml_, root, &errors), errors);
 
+  ValueReader reader(xml_.length());
   if (!invoke_) {
-    returnValue_ = readValue(root);
+    returnValue_ = reader.read(root, 1);
     return;
   }
   if (root.getName() != "invoke") refuse("invoke");
@@ -244,7 +258,7 @@ void PlayerCall::parse() {
 
   Array arguments;
   for (const XML& child : root.getChildren().front().getChildren())
-    arguments.push(readValue(child));
+    arguments.push(reader.read(child, 1));
   functionName_ = name;
   returnType_ = returnType.empty() ? String("xml") : returnType;
   arguments_ = std::move(arguments);

@@ -17,7 +17,8 @@ namespace Wexel {
 //
 // A record made from XML reads it on the first question, and again on the next after a failure.
 // The XML comes from the movie, so reading it is safe on any text: nesting and array indexes are
-// bounded. Everything here throws RuntimeError only.
+// bounded, and the arrays of a text are together no longer than the text. Everything here throws
+// RuntimeError only.
 class PlayerCall {
  public:
   // Arrays and objects nested deeper than this are refused both ways.
@@ -27,7 +28,8 @@ class PlayerCall {
   PlayerCall(const String& functionName, const Array& arguments);
   explicit PlayerCall(const Variant& returnValue);
 
-  // Empty XML is a return record whose value is undefined.
+  // Empty XML is a return record whose value is undefined. Reading fails with kExpected, naming
+  // what was wrong with the shape, or kNotSupported for a date or a class.
   PlayerCall(const String& xml, bool isRequest);
 
   // The text the record was made from, or else the one it stands for.
@@ -43,9 +45,6 @@ class PlayerCall {
   // The XML of one value. kBadArgument for a value that has no form, a cycle or too deep a value;
   // kInternalError for a null object.
   static String valueToXML(const Variant& value);
-
-  // kExpected says what was wrong with the shape; kNotSupported is a date or a class.
-  static Variant readValue(const KtCore::XML& node);
 
  private:
   void parseIfNeeded(bool asRequest);
