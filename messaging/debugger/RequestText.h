@@ -11,13 +11,16 @@ namespace KtObjects::RequestText {
 
 inline KtCore::String text(const KoString& utf8) { return KtCore::String(utf8.view()); }
 
-// A decimal header; 0 when absent or no number.
-inline int32_t number(const Parleyn::Message& message, std::string_view header) {
-  const KoString value = message.getHeader(header);
+// A decimal number at the start of `digits`; 0 when there is none, or none of 32 bits.
+inline int32_t decimal(std::string_view digits) {
   int32_t parsed = 0;
-  const std::string_view digits = value.view();
   std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
   return parsed;
+}
+
+// A decimal header; 0 when absent or no number.
+inline int32_t number(const Parleyn::Message& message, std::string_view header) {
+  return decimal(message.getHeader(header).view());
 }
 
 inline bool isTrue(const KtCore::String& value) {

@@ -128,7 +128,7 @@ void IDEBackend::runCommand(Request& request) {
 
   switch (request.code) {
     case kSwitchFrame:
-      data->debug().setContextLevel(static_cast<int32_t>(text(message.body).toNumber()));
+      data->debug().setContextLevel(decimal(message.body.view()));
       sendFrame(*data);
       return;
     case kGetScript: {

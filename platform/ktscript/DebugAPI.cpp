@@ -1,6 +1,7 @@
 #include "platform/ktscript/DebugAPI.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/ktcore/File.h"
 #include "platform/ktcore/ScopeGuard.h"
@@ -391,8 +392,10 @@ void DebugAPI::setBreakpoints(const XML& request) {
   breakpoints_.clear();
   for (const XML& child : request.getChildren()) {
     if (child.getName() != u"breakpoint") continue;
+    // Whatever is no line of a file is dropped.
     const double line = child.getAttribute(u"line").toNumber();
-    if (line >= 1) breakpoints_[child.getAttribute(u"file")].insert(static_cast<uint32_t>(line));
+    if (line >= 1 && line <= std::numeric_limits<uint32_t>::max())
+      breakpoints_[child.getAttribute(u"file")].insert(static_cast<uint32_t>(line));
   }
   if (wantsEveryInstruction() && runtime_.isRunning()) Duktape::interruptNow(runtime_.context());
 }

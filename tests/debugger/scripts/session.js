@@ -62,6 +62,8 @@ expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112", Engine: engine
 // As many breakpoints as anyone likes.
 var many = "";
 for (var line = 1; line <= 300; ++line) many += '<breakpoint file="elsewhere.js" line="' + line + '"/>';
+// Lines that no file has are dropped.
+many += '<breakpoint file="elsewhere.js" line="0"/><breakpoint file="elsewhere.js" line="1e20"/>';
 var kept = xml('<breakpoints engine="MVEngine">' + many + '<breakpoint file="under-test" line="8"/></breakpoints>');
 assertEqual(kept.body.split("<breakpoint ").length - 1, 301, "breakpoints kept");
 
@@ -81,6 +83,9 @@ stop = headerNote("Break");
 assertEqual([stop.headers.CurrentLine, stop.headers.Frames], ["2", "3"], "stepped into inner");
 expectReply(command("Variables", {}, ""), "number,n,4\nundefined,doubled,undefined\n", "inner's variables");
 
+// A frame that is no number is the innermost.
+expectReply(command("SwitchFrame", {}, "outer"), "", "SwitchFrame");
+assertEqual(headerNote("Frame").headers.Frame, "0", "no frame number");
 expectReply(command("SwitchFrame", {}, "1"), "", "SwitchFrame");
 var frame = headerNote("Frame");
 assertEqual([frame.headers.ScriptID, frame.headers.CurrentLine, frame.headers.Frames, frame.headers.Frame],
