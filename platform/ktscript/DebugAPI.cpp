@@ -138,6 +138,7 @@ void DebugAPI::enterBreak(const ErrorInfo* error, bool hasRun) {
 
   {
     const ScopedValue atBreak(atBreak_, true);
+    const Duktape::NestedInterrupts interrupts(runtime_.context());
     Engine& engine = runtime_.engine();
     catchErrors(nullptr, [&] {
       engine.getDebugger()->onBreak(engine);

@@ -172,6 +172,16 @@ void interruptNow(duk_context* context) {
   context->interrupt_counter = 0;
 }
 
+// The interrupt that runs sets its counters anew when it returns, whatever nested ones left.
+NestedInterrupts::NestedInterrupts(duk_context* context)
+    : context_(context), wasInterrupting_(DUK_HEAP_HAS_INTERRUPT_RUNNING(context->heap)) {
+  DUK_HEAP_CLEAR_INTERRUPT_RUNNING(context_->heap);
+}
+
+NestedInterrupts::~NestedInterrupts() {
+  if (wasInterrupting_) DUK_HEAP_SET_INTERRUPT_RUNNING(context_->heap);
+}
+
 namespace {
 
 bool isScript(const duk_activation* activation) {

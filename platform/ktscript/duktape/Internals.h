@@ -50,6 +50,21 @@ const char* getClassName(duk_context* context, duk_idx_t index);
 // Makes the next instruction ask `shouldStop`.
 void interruptNow(duk_context* context);
 
+// While it lives, scripts that run from inside `shouldStop`, as those that a debugger runs at a
+// break there, ask `shouldStop` as other scripts do. Duktape would leave them unchecked, so that
+// nothing could end one that never returns.
+class NestedInterrupts {
+ public:
+  explicit NestedInterrupts(duk_context* context);
+  ~NestedInterrupts();
+  NestedInterrupts(const NestedInterrupts&) = delete;
+  NestedInterrupts& operator=(const NestedInterrupts&) = delete;
+
+ private:
+  duk_context* const context_;
+  const bool wasInterrupting_;
+};
+
 // The activations of script functions, innermost first. The innermost has the line that runs next,
 // or with `hasRun` the line of the instruction that has just run; the others the line of their
 // call.

@@ -119,15 +119,19 @@ assertEqual(stop.headers.ScriptID, "statement");
 expectReply(command("Continue", {}), "", "Continue after debugger");
 expectReply(finish(run), "number,2", "after the debugger statement");
 
-// An evaluation at a break that never ends: Halt ends it, and the script that waits with it.
-run = startEval("debugger;\n'never'", {DebugLevel: "1", ScriptID: "statement"});
-headerNote("Break");
-var endless = null;
-post({Command: "Eval", ProtocolVersion: "3.92.112", Engine: engineName}, "for (;;) {}",
-     function (reply) { endless = reply; });
-expectReply(command("Halt", {}), "", "Halt during an evaluation at a break");
-pumpUntil(function () { return endless !== null; });
-assertEqual([endless.code, finish(run).code], ["-34", "-34"], "halted at a break");
+// An evaluation at a break that never ends: Halt ends it, and the script that waits with it. At a
+// debugger statement, and at a breakpoint, where the engine stops between two instructions.
+[["debugger;\n'never'", {DebugLevel: "1", ScriptID: "statement"}],
+ [program, {DebugLevel: "1"}]].forEach(function (start) {
+  run = startEval(start[0], start[1]);
+  headerNote("Break");
+  var endless = null;
+  post({Command: "Eval", ProtocolVersion: "3.92.112", Engine: engineName}, "for (;;) {}",
+       function (reply) { endless = reply; });
+  expectReply(command("Halt", {}), "", "Halt during an evaluation at a break");
+  pumpUntil(function () { return endless !== null; });
+  assertEqual([endless.code, finish(run).code], ["-34", "-34"], "halted at a break");
+});
 
 // An evaluation at a break that runs out of its time ends alone; the script waits on.
 run = startEval("debugger;\n'went on'", {DebugLevel: "1", ScriptID: "statement"});
