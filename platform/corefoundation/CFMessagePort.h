@@ -47,6 +47,6 @@ CFMessagePortStatus CFMessagePortSendRequest(CFMessagePortRef remote, CFDataRef 
                                              CFTimeInterval timeout);
 
 // Collects the blocks that have arrived, oldest first. Never waits. What another process has sent
-// within 50 µs of a look that found nothing may be left for the next poll, or for a wait, which
-// sees it at once; what this process has sent is always found.
+// within 50 µs of a look that found nothing may be left for the first poll after those 50 µs, or
+// for a wait, which sees it at once; what this process has sent is always found.
 CFMessagePort::Blocks CFMessagePortPoll(CFMessagePortRef local);

@@ -80,6 +80,31 @@ TEST_F(Engines, HostsReachIntoScriptObjects) {
   EXPECT_EQ(value.getInteger(), 4);
 }
 
+TEST_F(Engines, ACalledMethodReportsWhatWentWrong) {
+  struct Case {
+    const char* object;
+    const char* method;
+    const char* outcome;  // in the answer, or in "error " and the error's text
+  };
+  const Case cases[] = {
+      {"g", "echo", "5"},
+      {"({m: function (a) { delete this.m; return a + 1 }})", "m", "6"},
+      {"({m: function () { throw new RangeError('thrown') }})", "m", "RangeError: thrown"},
+      {"({get m() { throw new RangeError('got') }})", "m", "RangeError: got"},
+      {"({m: 1})", "m", "not a function"},
+      {"7", "toFixed", "not a function"},
+  };
+  for (const auto& [object, method, outcome] : cases) {
+    Variant value;
+    const bool called = engine->callMethod(valueOf(object), method, {5}, &value);
+    const Error& error = engine->getError();
+    std::string answer = called ? value.getString().utf8() : "error " + error.getText().utf8();
+    if (!called && error.getCode() == kNotAFunction) answer = "not a function";
+    EXPECT_NE(answer.find(outcome), std::string::npos) << object << ": " << answer;
+    EXPECT_EQ(run(*engine, "'balanced'"), "balanced");
+  }
+}
+
 TEST_F(Engines, ScriptsNestAndTheInnermostEngineIsCurrent) {
   const Ref other = Engine::createEngine();
   other->getGlobalObject().putByName("g", gadget);

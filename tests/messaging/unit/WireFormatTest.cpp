@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include <future>
 #include <regex>
 
@@ -47,6 +49,44 @@ TEST(WireFormat, WritesItsLinesInOrder) {
           "4294967295\n"
           "Type:Faldra\nResponse-Request:Result\n@HDR>Error-Code:-29\nOld:1\nTimestamp: [0-9]+\n"
           "Serial-Number:5\nError:4\nContent-Length:3\n\n\u00e4\n"));
+}
+
+std::string withoutTime(std::string_view wireText) {
+  return std::regex_replace(text(wireText), std::regex("Timestamp: [0-9]+"), "");
+}
+
+TEST(WireFormat, TheDigestLineSignsAllThatFollowsIt) {
+  Message message = addressed();
+  message.body = "1 + 1";
+  message.setHeader("Old", "1");
+  KoString wireText = "kept";
+  ASSERT_TRUE(message.appendText(wireText));
+  KoString plain;
+  ASSERT_TRUE(message.toText(plain));
+
+  const std::string_view all = wireText.view();
+  ASSERT_TRUE(all.starts_with("kept@PN>MD5:"));
+  const size_t lineEnd = all.find('\n');
+  const std::string_view digest = all.substr(12, lineEnd - 12), rest = all.substr(lineEnd + 1);
+  EXPECT_THAT(text(digest), testing::MatchesRegex("[0-9A-F]{20,40}"));
+  EXPECT_EQ(digest, ParleynUtils::computeDigest(rest, ParleynUtils::getKey()).view());
+  EXPECT_EQ(withoutTime(rest), withoutTime(plain.view()));
+}
+
+// The process id is remembered, and must not be a parent's.
+TEST(WireFormat, TheSenderIDNamesTheProcessThatWrites) {
+  const auto namesThisProcess = [] {
+    const std::string id = "localhost:mac" + std::to_string(getpid());
+    KoString wireText;
+    return Message::getSenderID() == id.c_str() && addressed().toText(wireText) &&
+           wireText.view().find("\nSender-ID:" + id + "\n") != std::string_view::npos;
+  };
+  ASSERT_TRUE(namesThisProcess());
+  const pid_t child = fork();
+  if (child == 0) _exit(namesThisProcess() ? 0 : 1);
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
 }
 
 TEST(WireFormat, CustomHeadersNeverPassForItsOwnLines) {
@@ -143,6 +183,8 @@ TEST(WireFormat, ACopyWithAnotherBodyDiffersInTheBodyAlone) {
   message.timeout = 7;
   message.responseRequest = "Result";
   message.serialNumber = 5;
+  message.received = 2;
+  message.result = 3;
   message.error = 4;
   message.version = "2.0";
   message.folded = true;
@@ -154,12 +196,12 @@ TEST(WireFormat, ACopyWithAnotherBodyDiffersInTheBodyAlone) {
   expected.body = "new";
 
   const Message copy(message, "new");
-  const auto withoutTime = [](const Message& m) {
+  const auto textOf = [](const Message& m) {
     KoString wireText;
     EXPECT_TRUE(m.toText(wireText));
-    return std::regex_replace(text(wireText), std::regex("Timestamp: [0-9]+"), "");
+    return withoutTime(wireText.view());
   };
-  EXPECT_EQ(withoutTime(copy), withoutTime(expected));
+  EXPECT_EQ(textOf(copy), textOf(expected));
   EXPECT_EQ(copy.timestamp, message.timestamp);
   EXPECT_TRUE(copy.folded);
   EXPECT_EQ(copy.digestStatus, DigestStatus::kRejected);
