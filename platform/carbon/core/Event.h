@@ -24,10 +24,13 @@ class Event {
   uint32_t kind() const { return kind_; }
   bool is(OSType eventClass, uint32_t kind) const { return class_ == eventClass && kind_ == kind; }
 
-  void setBytes(EventParamName name, EventParamType type, std::string bytes);
+  void setBytes(EventParamName name, EventParamType type, const void* data, size_t size);
 
-  // Converts between the two forms of points and of rectangles.
-  std::optional<std::string> bytes(EventParamName name, EventParamType type) const;
+  // Copies at most `bufferSize` bytes of the parameter into `buffer`, unless that is null, and
+  // answers its whole size, or nothing when it is missing. Converts between the two forms of points
+  // and of rectangles.
+  std::optional<size_t> copyBytes(EventParamName name, EventParamType type, void* buffer,
+                                  size_t bufferSize) const;
 
   template <class T>
   Event& set(EventParamName name, EventParamType type, const T& value) {
@@ -50,13 +53,28 @@ class Event {
   uint32_t modifiers() { return get<uint32_t>(kEventParamKeyModifiers, typeUInt32); }
 
  private:
+  // The bytes of one parameter. Points, rectangles and references fit inside; only texts and
+  // larger records take memory of their own.
+  class Bytes {
+   public:
+    Bytes(const void* data, size_t size);
+
+    const char* data() const { return size_ <= sizeof local_ ? local_ : spilled_.data(); }
+    size_t size() const { return size_; }
+
+   private:
+    size_t size_;
+    char local_[32];
+    std::vector<char> spilled_;
+  };
+
   struct Parameter {
     EventParamName name;
     EventParamType type;
-    std::string bytes;
+    Bytes bytes;
   };
 
-  const std::string* find(EventParamName name, EventParamType type) const;
+  const Bytes* find(EventParamName name, EventParamType type) const;
 
   OSType class_;
   uint32_t kind_;

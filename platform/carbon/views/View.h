@@ -53,6 +53,8 @@ class View : public Target {
   View() = default;
   ~View() override;
 
+  View* asView() final { return this; }
+
   void dispose();
 
   // The tree.
