@@ -8,9 +8,6 @@
 namespace carbon {
 namespace {
 
-// Most events carry a direct object and a few parameters more.
-constexpr size_t kUsualParameters = 4;
-
 // Reads `bytes` as a From, and writes it as a To. Answers the size of a To, or nothing when the
 // bytes are not a From.
 template <class From, class To, class Stored>
@@ -48,7 +45,6 @@ const Event::Bytes* Event::find(EventParamName name, EventParamType type) const 
 
 void Event::setBytes(EventParamName name, EventParamType type, const void* data, size_t size) {
   std::erase_if(parameters_, [&](const Parameter& p) { return p.name == name && p.type == type; });
-  if (parameters_.empty()) parameters_.reserve(kUsualParameters);
   parameters_.push_back({name, type, Bytes(data, size)});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,12 @@ namespace carbon {
 // What an EventRef points to. Counted; made by CreateEvent.
 class Event {
  public:
-  Event(OSType eventClass, uint32_t kind) : class_(eventClass), kind_(kind) {}
+  Event(OSType eventClass, uint32_t kind) : class_(eventClass), kind_(kind) {
+    parameters_.reserve(kUsualParameters);
+  }
   Event(const Event& other)
-      : class_(other.class_), kind_(other.kind_), parameters_(other.parameters_) {}
+      : class_(other.class_), kind_(other.kind_), parameters_(other.parameters_, &memory_) {}
+  Event& operator=(const Event&) = delete;
 
   void retain() { ++references_; }
   void release();
@@ -76,10 +80,15 @@ class Event {
 
   const Bytes* find(EventParamName name, EventParamType type) const;
 
+  // Most events carry a direct object and a few parameters more, which are kept inside the event.
+  static constexpr size_t kUsualParameters = 4;
+
   OSType class_;
   uint32_t kind_;
   int references_ = 1;
-  std::vector<Parameter> parameters_;
+  alignas(Parameter) std::byte room_[kUsualParameters * sizeof(Parameter)];
+  std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+  std::pmr::vector<Parameter> parameters_{&memory_};
 };
 
 }  // namespace carbon

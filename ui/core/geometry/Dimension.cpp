@@ -34,6 +34,11 @@ Dimension::Dimension(const Variant& value)
                       return readNumbers(source, {"width", "height"});
                     })) {}
 
+Size Dimension::sizeOf(const Variant& value) {
+  if (const auto pair = firstPairOf(value)) return {pair->first, pair->second};
+  return Dimension(value).getSize();
+}
+
 bool Dimension::raiseToMinimum(const Variant& minimum) {
   const auto* limit = minimum.as<Dimension>();
   return limit && resize(std::max(width(), limit->width()), std::max(height(), limit->height()));

@@ -84,6 +84,12 @@ std::optional<Array> GeometryValue::numbersOf(const Variant& value, int32_t coun
   return numbers;
 }
 
+std::optional<std::pair<int32_t, int32_t>> GeometryValue::firstPairOf(const Variant& value) {
+  const auto* geometry = value.as<GeometryValue>();
+  if (!geometry || geometry->elements().length() < 2) return std::nullopt;
+  return std::pair(geometry->at(0), geometry->at(1));
+}
+
 Array GeometryValue::readNumbers(const Variant& source, std::initializer_list<const char*> names) {
   Array numbers;
   if (LiveObject* object = source.getLiveObject()) {

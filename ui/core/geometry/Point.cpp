@@ -29,6 +29,11 @@ Point::Point(int32_t x, int32_t y)
 Point::Point(const Variant& value)
     : GeometryValue(className(), getInterfaceID(), fields(), readGeometry(value, 2, read)) {}
 
+Position Point::positionOf(const Variant& value) {
+  if (const auto pair = firstPairOf(value)) return {pair->first, pair->second};
+  return Point(value).getXY();
+}
+
 Array Point::read(const Variant& source) {
   if (source.getType() != Variant::Type::kPoint) return readNumbers(source, {"x", "y"});
   const KtCore::Point point = *source.getPoint();
