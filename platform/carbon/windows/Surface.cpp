@@ -28,7 +28,22 @@ class SystemClip {
   QPaintEngine* engine_;
 };
 
+// The pixels of the last surface that went, for the next one of their size: a dialog that is
+// opened again and again then paints into memory that it has, instead of memory that the allocator
+// gave back to the system when the dialog closed and that must be faulted in once more. Never
+// destroyed: a host may dispose its windows from a static destructor.
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+QImage& sparePixels() {
+  static QImage& pixels = *new QImage;
+  return pixels;
+}
+
 }  // namespace
+
+Surface::~Surface() {
+  if (!pixels_.isNull()) sparePixels() = std::move(pixels_);
+}
 
 void Surface::invalidate(const QRect& area) {
   dirty_ |= area;
@@ -59,8 +74,14 @@ void Surface::display() {
 
 void Surface::fitPixels() {
   const qreal ratio = window_.canvas()->devicePixelRatio();
-  if (pixels_.size() == portSize() * ratio) return;
-  pixels_ = QImage(portSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+  const QSize size = portSize() * ratio;
+  if (pixels_.size() == size) return;
+  QImage& spare = sparePixels();
+  if (spare.size() == size && spare.format() == kFormat) {
+    pixels_ = std::exchange(spare, QImage());
+  } else {
+    pixels_ = QImage(size, kFormat);
+  }
   pixels_.setDevicePixelRatio(ratio);
   dirty_ = QRect(window_.contentOffset(), portSize());
 }

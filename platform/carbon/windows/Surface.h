@@ -11,6 +11,7 @@ namespace carbon {
 class Surface : public OpaqueGrafPtr {
  public:
   explicit Surface(Window& window) : window_(window) {}
+  ~Surface() override;
 
   Window& window() const { return window_; }
   const QImage& pixels() const { return pixels_; }
