@@ -8,6 +8,24 @@
 namespace carbon {
 namespace {
 
+// The memory of events that went, for the next ones. Each thread keeps its own.
+class SpareEvents {
+ public:
+  void* take() { return count_ ? blocks_[--count_] : nullptr; }
+  bool keep(void* block) {
+    if (count_ == kKept) return false;
+    blocks_[count_++] = block;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kKept = 16;
+  void* blocks_[kKept];
+  size_t count_ = 0;
+};
+
+thread_local SpareEvents spareEvents;
+
 // Reads `bytes` as a From, and writes it as a To. Answers the size of a To, or nothing when the
 // bytes are not a From.
 template <class From, class To, class Stored>
@@ -30,6 +48,15 @@ Event::Bytes::Bytes(const void* data, size_t size) : size_(size) {
   } else {
     spilled_.assign(from, from + size);
   }
+}
+
+void* Event::operator new(size_t size) {
+  void* spare = size == sizeof(Event) ? spareEvents.take() : nullptr;
+  return spare ? spare : ::operator new(size);
+}
+
+void Event::operator delete(void* memory, size_t size) {
+  if (size != sizeof(Event) || !spareEvents.keep(memory)) ::operator delete(memory, size);
 }
 
 void Event::release() {

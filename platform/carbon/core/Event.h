@@ -21,6 +21,11 @@ class Event {
       : class_(other.class_), kind_(other.kind_), parameters_(other.parameters_, &memory_) {}
   Event& operator=(const Event&) = delete;
 
+  // Events are made and dropped by the thousand, as every draw, click and change of a view is one,
+  // so the memory of the last few that went serves the next ones.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
+
   void retain() { ++references_; }
   void release();
 
