@@ -31,11 +31,6 @@ void discard(std::unique_ptr<DynamicProperties> properties) {
 
 }  // namespace
 
-struct LiveObject::Autostore {
-  WeakRef<LiveObject> owner;
-  int32_t id = 0;
-};
-
 LiveObject::LiveObject(String className) : className_(std::move(className)) {}
 
 LiveObject::~LiveObject() {
@@ -282,7 +277,7 @@ String LiveObject::getText() {
 bool LiveObject::operator==(const LiveObject& other) const { return this == &other; }
 
 void LiveObject::setAutostore(LiveObject* owner, int32_t id) {
-  if (!autostore_) autostore_ = std::make_unique<Autostore>();
+  if (!autostore_) autostore_.emplace();
   // Every read of a stored value binds it again, mostly to where it already is.
   if (owner && autostore_->owner.get() == owner && autostore_->id == id) return;
   autostore_->owner = owner;

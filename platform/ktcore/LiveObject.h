@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ktcore/Broadcaster.h"
 #include "platform/ktcore/LiveBase.h"
 #include "platform/ktcore/LiveComponent.h"
+#include "platform/ktcore/WeakRef.h"
 
 namespace KtCore {
 
@@ -117,7 +119,10 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   String describeMember(int32_t id) override;
 
  private:
-  struct Autostore;
+  struct Autostore {
+    WeakRef<LiveObject> owner;
+    int32_t id = 0;
+  };
 
   template <class Operation>
   Code askComponents(Operation&& operation);
@@ -128,7 +133,7 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   String className_;
   std::vector<Ref<LiveComponent>> components_;  // oldest first
   std::unique_ptr<DynamicProperties> dynamic_;
-  std::unique_ptr<Autostore> autostore_;
+  std::optional<Autostore> autostore_;  // inside, as most values read from a property get one
   int32_t objectID_ = 0;
   bool isFactory_ = false;
 };
