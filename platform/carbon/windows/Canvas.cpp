@@ -102,10 +102,13 @@ void Canvas::post(uint32_t windowEventKind) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QImage& pixels = window_.surface().pixels();
-  // The pixels cover the canvas, unless its size changed since they were drawn. Filling what they
-  // cover first would write every pixel twice.
-  const QRect covered(QPoint(), pixels.deviceIndependentSize().toSize());
+  const Surface& surface = window_.surface();
+  const QImage& pixels = surface.pixels();
+  // Opaque pixels cover the canvas, unless its size changed since they were drawn. Laying the
+  // background beneath them too would write every pixel twice.
+  const QRect covered = surface.mayBeTranslucent()
+                            ? QRect()
+                            : QRect(QPoint(), pixels.deviceIndependentSize().toSize());
   for (const QRect& part : QRegion(event->rect()).subtracted(covered))
     painter.fillRect(part, window_.background());
   painter.drawImage(0, 0, pixels);

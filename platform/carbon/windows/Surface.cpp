@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <vector>
 
 #include "platform/carbon/core/EventQueue.h"
 #include "platform/carbon/windows/Canvas.h"
@@ -39,10 +40,24 @@ QImage& sparePixels() {
   return pixels;
 }
 
+std::vector<Surface*>& livingSurfaces() {
+  static auto& surfaces = *new std::vector<Surface*>;
+  return surfaces;
+}
+
 }  // namespace
 
+Surface::Surface(Window& window) : window_(window) { livingSurfaces().push_back(this); }
+
 Surface::~Surface() {
+  std::erase(livingSurfaces(), this);
   if (!pixels_.isNull()) sparePixels() = std::move(pixels_);
+}
+
+void Surface::noteClearedPixels(const QPaintDevice* device) {
+  for (Surface* surface : livingSurfaces()) {
+    if (&surface->pixels_ == device) surface->cleared_ = true;
+  }
 }
 
 void Surface::invalidate(const QRect& area) {
