@@ -8,7 +8,7 @@
 namespace carbon {
 namespace {
 
-// The memory of events that went, for the next ones. Each thread keeps its own.
+// The memory of events that went, for the next ones. Events are made on the main thread only.
 class SpareEvents {
  public:
   void* take() { return count_ ? blocks_[--count_] : nullptr; }
@@ -24,7 +24,7 @@ class SpareEvents {
   size_t count_ = 0;
 };
 
-thread_local SpareEvents spareEvents;
+SpareEvents spareEvents;
 
 // Reads `bytes` as a From, and writes it as a To. Answers the size of a To, or nothing when the
 // bytes are not a From.

@@ -24,6 +24,7 @@ struct KeyOrder {
 struct Tables {
   std::map<String, Type, KeyOrder> types;  // by class name, or by parent class and type word
   std::map<String, WidgetCreator, KeyOrder> widgetCreators;
+  size_t notifiers = 0;  // how many types have one: mostly none, and every element asks
 };
 
 // Never destroyed: a host may exit without ending the toolkit.
@@ -37,7 +38,7 @@ String makeKey(const String& owner, const String& word) { return owner + u":" + 
 // The text of the key of two names, to look it up: every element that is added looks up its type
 // several times. It stays until the next call.
 std::u16string_view joinForLookUp(const String& owner, const String& word) {
-  thread_local std::u16string key;
+  static std::u16string key;
   key.assign(owner.view()).append(u":").append(word.view());
   return key;
 }
@@ -68,12 +69,13 @@ void registerTypeWord(const String& typeWord, const String& className, LiveObjec
   const String key = makeKey(parentClass, typeWord);
   if (findType(key.view())) throw RuntimeError(kTypeAlreadyRegistered, typeWord);
   tables().types[key] = {prototype, notifier};
+  if (notifier) ++tables().notifiers;
 }
 
 void unregisterTypeWord(const String& typeWord, const String& parentClass) {
-  if (!tables().types.extract(makeKey(parentClass, typeWord))) {
-    throw RuntimeError(kUndefined, typeWord);
-  }
+  const auto removed = tables().types.extract(makeKey(parentClass, typeWord));
+  if (!removed) throw RuntimeError(kUndefined, typeWord);
+  if (removed.mapped().notifier) --tables().notifiers;
 }
 
 ElementBase* findPrototype(const String& key) {
@@ -88,6 +90,7 @@ ElementBase* findPrototype(const String& parentClass, const String& typeWord) {
 }
 
 LiveObject* findTypeNotifier(const String& parentClass, const String& typeWord) {
+  if (tables().notifiers == 0) return nullptr;
   const Type* type = findType(joinForLookUp(parentClass, typeWord));
   return type ? type->notifier.get() : nullptr;
 }
