@@ -61,6 +61,9 @@ void LiveObject::invalidate() {
 
 void LiveObject::addComponent(LiveComponent& component) {
   if (std::ranges::find(components_, Ref(&component)) != components_.end()) return;
+  // Objects that have components mostly get several, one after the other.
+  constexpr size_t kUsualComponents = 8;
+  if (components_.empty()) components_.reserve(kUsualComponents);
   components_.emplace_back(&component);
 }
 
