@@ -33,6 +33,8 @@ void discard(std::unique_ptr<DynamicProperties> properties) {
 
 LiveObject::LiveObject(String className) : className_(std::move(className)) {}
 
+LiveObject::LiveObject(const String* sharedClassName) : sharedClassName_(sharedClassName) {}
+
 LiveObject::~LiveObject() {
   broadcast(kObjectDeleted);
   deleteDynamicProperties();
@@ -262,7 +264,7 @@ Code LiveObject::invoke(const String& name, const Array& args, Variant& result, 
 }
 
 String LiveObject::toString() {
-  return String::print("[object %ls]", className_.empty() ? "Object" : className_);
+  return String::print("[object %ls]", getClassName().empty() ? "Object" : getClassName());
 }
 
 Variant LiveObject::valueOf() { return this; }

@@ -29,6 +29,9 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
  public:
   // Without a class name it is a plain bag of dynamic properties.
   explicit LiveObject(String className = {});
+  // For a class whose objects are many and whose name lives as long as the program: they share it
+  // instead of each keeping a copy.
+  explicit LiveObject(const String* sharedClassName);
 
   // The process-wide class objects, each a global of every engine under its class name. The
   // registry holds a reference, and a class object replaces an earlier one of its name.
@@ -38,7 +41,7 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   static std::vector<Ref<LiveObject>> getFactories();
   static Broadcaster& getFactoryBroadcaster();
 
-  const String& getClassName() const { return className_; }
+  const String& getClassName() const { return sharedClassName_ ? *sharedClassName_ : className_; }
   bool isFactory() const { return isFactory_; }
 
   // A script's `new` is the class object's `clone`, then the clone's `initialize`. With `copy` the
@@ -131,6 +134,7 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   DynamicProperties& dynamicProperties();
 
   String className_;
+  const String* sharedClassName_ = nullptr;
   std::vector<Ref<LiveComponent>> components_;  // oldest first
   std::unique_ptr<DynamicProperties> dynamic_;
   std::optional<Autostore> autostore_;  // inside, as most values read from a property get one

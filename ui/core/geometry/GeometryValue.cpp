@@ -17,7 +17,7 @@ Variant parseValueSource(const String& text) {
 
 GeometryValue::GeometryValue(const String& className, int32_t interfaceID,
                              const LivePropertyManager& fields, Array numbers)
-    : LiveArray(className, std::move(numbers)), interfaceID_(interfaceID) {
+    : LiveArray(&className, std::move(numbers)), interfaceID_(interfaceID) {
   setPropertyManager(&fields);
 }
 

@@ -27,6 +27,7 @@ class GeometryValue : public KtCore::LiveArray {
   Code deleteByIndex(int32_t index) override;
 
  protected:
+  // The class name must live as long as the program: the values share it.
   GeometryValue(const String& className, int32_t interfaceID, const LivePropertyManager& fields,
                 Array numbers);
 
