@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <optional>
 #include <vector>
 
 #include "platform/carbon/core/EventQueue.h"
@@ -79,7 +80,10 @@ void Surface::display() {
   if (pixels_.isNull() || dirty.isEmpty()) return;
 
   const PortScope current(this);
-  const SystemClip clip(pixels_, dirty.translated(-offset));
+  // Only pixels outside the area need guarding. Without any, each clip that the views set would
+  // only be intersected with the whole image.
+  std::optional<SystemClip> clip;
+  if (dirty != QRect(offset, portSize())) clip.emplace(pixels_, dirty.translated(-offset));
   QPainter painter(&pixels_);
   painter.translate(-offset);
   painter.fillRect(dirty, window_.background());
