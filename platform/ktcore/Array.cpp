@@ -10,6 +10,10 @@ namespace {
 // An element further than this behind the dense ones is stored by itself.
 constexpr size_t kLargestGap = 1024;
 
+// Most arrays that grow one by one are short records, such as points, sizes, rectangles and
+// arguments, so they get this much room at once.
+constexpr size_t kUsualLength = 4;
+
 }  // namespace
 
 Array::Array(std::initializer_list<Variant> values)
@@ -33,7 +37,10 @@ void Array::set(int32_t index, Variant value) {
     sparse_[index] = std::move(value);
     return;
   }
-  if (static_cast<size_t>(index) >= dense_.size()) dense_.resize(index + 1);
+  if (static_cast<size_t>(index) >= dense_.size()) {
+    if (dense_.capacity() == 0) dense_.reserve(std::max<size_t>(index + 1, kUsualLength));
+    dense_.resize(index + 1);
+  }
   while (!sparse_.empty() && sparse_.begin()->first <= index) {
     auto overtaken = sparse_.extract(sparse_.begin());
     dense_[overtaken.key()] = std::move(overtaken.mapped());

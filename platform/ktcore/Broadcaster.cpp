@@ -43,6 +43,9 @@ void Broadcaster::addListener(Listener& listener, int32_t messageID) {
     return subscription.listener == &listener && subscription.messageID == messageID;
   };
   if (isNew || std::ranges::none_of(subscriptions_, isSame)) {
+    // Whatever has one listener mostly gets a few more.
+    constexpr size_t kUsualListeners = 4;
+    if (subscriptions_.empty()) subscriptions_.reserve(kUsualListeners);
     subscriptions_.push_back({&listener, messageID});
   }
 }

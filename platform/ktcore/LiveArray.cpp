@@ -12,6 +12,9 @@ constexpr std::u16string_view kLengthName = u"length";
 LiveArray::LiveArray(String className, Array elements)
     : LiveObject(std::move(className)), elements_(std::move(elements)) {}
 
+LiveArray::LiveArray(const String* sharedClassName, Array elements)
+    : LiveObject(sharedClassName), elements_(std::move(elements)) {}
+
 Code LiveArray::getLength(int32_t& length) {
   length = elements_.length();
   return kOk;

@@ -15,6 +15,8 @@ class LiveArray : public LiveObject {
   static constexpr int32_t kLengthID = 'lnth';
 
   explicit LiveArray(String className, Array elements = {});
+  // Shares a class name that lives as long as the program, as LiveObject's.
+  LiveArray(const String* sharedClassName, Array elements);
 
   // A script's index and length reads and writes arrive here. Past the end reads undefined.
   virtual Code getLength(int32_t& length);

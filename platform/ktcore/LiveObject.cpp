@@ -31,12 +31,9 @@ void discard(std::unique_ptr<DynamicProperties> properties) {
 
 }  // namespace
 
-struct LiveObject::Autostore {
-  WeakRef<LiveObject> owner;
-  int32_t id = 0;
-};
-
 LiveObject::LiveObject(String className) : className_(std::move(className)) {}
+
+LiveObject::LiveObject(const String* sharedClassName) : sharedClassName_(sharedClassName) {}
 
 LiveObject::~LiveObject() {
   broadcast(kObjectDeleted);
@@ -66,6 +63,9 @@ void LiveObject::invalidate() {
 
 void LiveObject::addComponent(LiveComponent& component) {
   if (std::ranges::find(components_, Ref(&component)) != components_.end()) return;
+  // Objects that have components mostly get several, one after the other.
+  constexpr size_t kUsualComponents = 8;
+  if (components_.empty()) components_.reserve(kUsualComponents);
   components_.emplace_back(&component);
 }
 
@@ -264,7 +264,7 @@ Code LiveObject::invoke(const String& name, const Array& args, Variant& result, 
 }
 
 String LiveObject::toString() {
-  return String::print("[object %ls]", className_.empty() ? "Object" : className_);
+  return String::print("[object %ls]", getClassName().empty() ? "Object" : getClassName());
 }
 
 Variant LiveObject::valueOf() { return this; }
@@ -282,7 +282,7 @@ String LiveObject::getText() {
 bool LiveObject::operator==(const LiveObject& other) const { return this == &other; }
 
 void LiveObject::setAutostore(LiveObject* owner, int32_t id) {
-  if (!autostore_) autostore_ = std::make_unique<Autostore>();
+  if (!autostore_) autostore_.emplace();
   // Every read of a stored value binds it again, mostly to where it already is.
   if (owner && autostore_->owner.get() == owner && autostore_->id == id) return;
   autostore_->owner = owner;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ktcore/Broadcaster.h"
 #include "platform/ktcore/LiveBase.h"
 #include "platform/ktcore/LiveComponent.h"
+#include "platform/ktcore/WeakRef.h"
 
 namespace KtCore {
 
@@ -27,6 +29,9 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
  public:
   // Without a class name it is a plain bag of dynamic properties.
   explicit LiveObject(String className = {});
+  // For a class whose objects are many and whose name lives as long as the program: they share it
+  // instead of each keeping a copy.
+  explicit LiveObject(const String* sharedClassName);
 
   // The process-wide class objects, each a global of every engine under its class name. The
   // registry holds a reference, and a class object replaces an earlier one of its name.
@@ -36,7 +41,7 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   static std::vector<Ref<LiveObject>> getFactories();
   static Broadcaster& getFactoryBroadcaster();
 
-  const String& getClassName() const { return className_; }
+  const String& getClassName() const { return sharedClassName_ ? *sharedClassName_ : className_; }
   bool isFactory() const { return isFactory_; }
 
   // A script's `new` is the class object's `clone`, then the clone's `initialize`. With `copy` the
@@ -117,7 +122,10 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   String describeMember(int32_t id) override;
 
  private:
-  struct Autostore;
+  struct Autostore {
+    WeakRef<LiveObject> owner;
+    int32_t id = 0;
+  };
 
   template <class Operation>
   Code askComponents(Operation&& operation);
@@ -126,9 +134,10 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   DynamicProperties& dynamicProperties();
 
   String className_;
+  const String* sharedClassName_ = nullptr;
   std::vector<Ref<LiveComponent>> components_;  // oldest first
   std::unique_ptr<DynamicProperties> dynamic_;
-  std::unique_ptr<Autostore> autostore_;
+  std::optional<Autostore> autostore_;  // inside, as most values read from a property get one
   int32_t objectID_ = 0;
   bool isFactory_ = false;
 };

@@ -26,11 +26,11 @@ void announce(int32_t change, LiveObject& classObject) {
 }  // namespace
 
 Code LiveObject::addFactory(LiveObject& classObject) {
-  if (classObject.className_.empty()) return kBadArgument;
+  if (classObject.getClassName().empty()) return kBadArgument;
   const Ref added = &classObject;
-  removeFactory(added->className_);
+  removeFactory(added->getClassName());
   added->isFactory_ = true;
-  registry().classObjects[added->className_] = added;
+  registry().classObjects[added->getClassName()] = added;
   announce(kFactoryAdded, *added);
   return kOk;
 }

@@ -130,6 +130,40 @@ TEST_F(Windows, ViewsDrawTranslatedClippedAndOnlyWhenMarked) {
   EXPECT_EQ(robot::countPixels(window, {{0, 0}, {300, 200}}, 0xff0000), 0);
 }
 
+// A window may get the pixels of one of its size that went; it must not show what they held.
+TEST_F(Windows, ShowNothingOfAWindowThatWentBefore) {
+  on(addPane(content, {{10, 10}, {50, 50}}), kDraw, [](auto, EventRef event) {
+    const auto context = parameter<CGContextRef>(event, kEventParamCGContextRef, typeCGContextRef);
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextFillRect(context, {{0, 0}, {50, 50}});
+    return noErr;
+  });
+  show();
+  const HIRect all{{0, 0}, {300, 200}};
+  ASSERT_EQ(robot::countPixels(window, all, 0xff0000), 50 * 50);
+
+  DisposeWindow(window);
+  window = makeWindow(kWindowCompositingAttribute | kWindowResizableAttribute |
+                      kWindowCloseBoxAttribute | kWindowCollapseBoxAttribute);
+  show();
+  EXPECT_EQ(robot::countPixels(window, all, 0xff0000), 0);
+}
+
+// A cleared part of a view is transparent, so the window's background shows through it.
+TEST_F(Windows, ShowTheBackgroundWhereADrawingCleared) {
+  on(addPane(content, {{10, 10}, {50, 50}}), kDraw, [](auto, EventRef event) {
+    const auto context = parameter<CGContextRef>(event, kEventParamCGContextRef, typeCGContextRef);
+    CGContextSetRGBFillColor(context, 1, 0, 0, 1);
+    CGContextFillRect(context, {{0, 0}, {50, 50}});
+    CGContextClearRect(context, {{15, 15}, {20, 20}});
+    return noErr;
+  });
+  show();
+  const uint32_t background = robot::pixelAt(window, {250, 150});
+  EXPECT_EQ(robot::countPixels(window, {{25, 25}, {20, 20}}, background), 20 * 20);
+  EXPECT_EQ(robot::countPixels(window, {{0, 0}, {300, 200}}, 0xff0000), 50 * 50 - 20 * 20);
+}
+
 // The style draws a tab under a clip of its own. A view redrawn over the tabs' pane must still
 // leave their labels as they were.
 TEST_F(Windows, ARedrawChangesNothingOutsideWhatWasMarked) {

@@ -104,10 +104,16 @@ Variant objectOrUndefined(T* object) {
   return object ? Variant(object) : Variant();
 }
 
+// Every element that draws has a graphics object, so they share the name.
+const String& className() {
+  static const String& name = *new String("WexelGraphics");
+  return name;
+}
+
 }  // namespace
 
 UIGraphics::UIGraphics(ElementBase* element)
-    : LiveObject("WexelGraphics"), element_(element), currentPath_(makeRef<UIPath>()) {
+    : LiveObject(&className()), element_(element), currentPath_(makeRef<UIPath>()) {
   static const LivePropertyManager manager(kTable);
   setPropertyManager(&manager);
 }

@@ -6,7 +6,17 @@ namespace Wexel {
 
 using Operation = PathSegment::Operation;
 
-UIPath::UIPath() : LiveObject("WexelPath") {}
+namespace {
+
+// Every element that draws has a path, so they share the name.
+const String& className() {
+  static const String& name = *new String("WexelPath");
+  return name;
+}
+
+}  // namespace
+
+UIPath::UIPath() : LiveObject(&className()) {}
 
 UIPath::UIPath(const UIPath& other)
     : LiveObject(other.getClassName()),

@@ -16,11 +16,11 @@ Delivery::Delivery(Event& event, Target& target, Reach reach) : event_(RetainEve
 
 void Delivery::addStepsOf(Target& target) {
   const auto matches = [this](EventTypeSpec t) { return event_->is(t.eventClass, t.eventKind); };
+  const std::shared_ptr<Target> kept = target.keep();
   for (auto handler = target.handlers_.rbegin(); handler != target.handlers_.rend(); ++handler) {
-    if (std::ranges::any_of((*handler)->types, matches))
-      steps_.push_back({target.keep(), *handler});
+    if (std::ranges::any_of((*handler)->types, matches)) steps_.push_back({kept, *handler});
   }
-  steps_.push_back({target.keep(), nullptr});
+  steps_.push_back({kept, nullptr});
 }
 
 OSStatus Delivery::runRest() {

@@ -8,52 +8,95 @@
 namespace carbon {
 namespace {
 
-// Most events carry a direct object and a few parameters more.
-constexpr size_t kUsualParameters = 4;
+// The memory of events that went, for the next ones. Events are made on the main thread only.
+class SpareEvents {
+ public:
+  void* take() { return count_ ? blocks_[--count_] : nullptr; }
+  bool keep(void* block) {
+    if (count_ == kKept) return false;
+    blocks_[count_++] = block;
+    return true;
+  }
 
-template <class From, class To>
-std::optional<std::string> convert(const std::string* bytes, To (*conversion)(From)) {
+ private:
+  static constexpr size_t kKept = 16;
+  void* blocks_[kKept];
+  size_t count_ = 0;
+};
+
+SpareEvents spareEvents;
+
+// Reads `bytes` as a From, and writes it as a To. Answers the size of a To, or nothing when the
+// bytes are not a From.
+template <class From, class To, class Stored>
+std::optional<size_t> convert(const Stored* bytes, To (*conversion)(From), void* buffer,
+                              size_t bufferSize) {
   if (!bytes || bytes->size() != sizeof(From)) return std::nullopt;
   From from;
   std::memcpy(&from, bytes->data(), sizeof from);
   const To to = conversion(from);
-  return std::string(reinterpret_cast<const char*>(&to), sizeof to);
+  if (buffer) std::memcpy(buffer, &to, std::min(bufferSize, sizeof to));
+  return sizeof to;
 }
 
 }  // namespace
+
+Event::Bytes::Bytes(const void* data, size_t size) : size_(size) {
+  const char* from = static_cast<const char*>(data);
+  if (size <= sizeof local_) {
+    if (size) std::memcpy(local_, from, size);
+  } else {
+    spilled_.assign(from, from + size);
+  }
+}
+
+void* Event::operator new(size_t size) {
+  void* spare = size == sizeof(Event) ? spareEvents.take() : nullptr;
+  return spare ? spare : ::operator new(size);
+}
+
+void Event::operator delete(void* memory, size_t size) {
+  if (size != sizeof(Event) || !spareEvents.keep(memory)) ::operator delete(memory, size);
+}
 
 void Event::release() {
   if (--references_ == 0) delete this;
 }
 
-const std::string* Event::find(EventParamName name, EventParamType type) const {
+const Event::Bytes* Event::find(EventParamName name, EventParamType type) const {
   for (const Parameter& parameter : parameters_) {
     if (parameter.name == name && parameter.type == type) return &parameter.bytes;
   }
   return nullptr;
 }
 
-void Event::setBytes(EventParamName name, EventParamType type, std::string bytes) {
+void Event::setBytes(EventParamName name, EventParamType type, const void* data, size_t size) {
   std::erase_if(parameters_, [&](const Parameter& p) { return p.name == name && p.type == type; });
-  if (parameters_.empty()) parameters_.reserve(kUsualParameters);
-  parameters_.push_back({name, type, std::move(bytes)});
+  parameters_.push_back({name, type, Bytes(data, size)});
 }
 
-std::optional<std::string> Event::bytes(EventParamName name, EventParamType type) const {
-  if (const std::string* exact = find(name, type)) return *exact;
+std::optional<size_t> Event::copyBytes(EventParamName name, EventParamType type, void* buffer,
+                                       size_t bufferSize) const {
+  if (const Bytes* exact = find(name, type)) {
+    if (buffer) std::memcpy(buffer, exact->data(), std::min(bufferSize, exact->size()));
+    return exact->size();
+  }
   switch (type) {
     case typeQDPoint:
       return convert(
-          find(name, typeHIPoint), +[](HIPoint p) { return toQDPoint(toQt(p)); });
+          find(name, typeHIPoint), +[](HIPoint p) { return toQDPoint(toQt(p)); }, buffer,
+          bufferSize);
     case typeHIPoint:
       return convert(
-          find(name, typeQDPoint), +[](QDPoint p) { return toCGPoint(toQt(p)); });
+          find(name, typeQDPoint), +[](QDPoint p) { return toCGPoint(toQt(p)); }, buffer,
+          bufferSize);
     case typeQDRectangle:
       return convert(
-          find(name, typeHIRect), +[](HIRect r) { return toQDRect(toQt(r)); });
+          find(name, typeHIRect), +[](HIRect r) { return toQDRect(toQt(r)); }, buffer, bufferSize);
     case typeHIRect:
       return convert(
-          find(name, typeQDRectangle), +[](QDRect r) { return toCGRect(toQt(r)); });
+          find(name, typeQDRectangle), +[](QDRect r) { return toCGRect(toQt(r)); }, buffer,
+          bufferSize);
     default: return std::nullopt;
   }
 }
@@ -64,7 +107,7 @@ Event& Event::setText(EventParamName name, const QString& text) {
 }
 
 QString Event::text(EventParamName name) const {
-  const std::string* bytes = find(name, typeUnicodeText);
+  const Bytes* bytes = find(name, typeUnicodeText);
   if (!bytes) return {};
   QString text(bytes->size() / sizeof(QChar), Qt::Uninitialized);
   std::copy_n(bytes->data(), text.size() * sizeof(QChar), reinterpret_cast<char*>(text.data()));
@@ -97,16 +140,15 @@ uint32_t GetEventKind(EventRef event) { return event ? event->kind() : 0; }
 OSStatus SetEventParameter(EventRef event, EventParamName name, EventParamType type, size_t size,
                            const void* data) {
   if (!event || (size && !data)) return paramErr;
-  event->setBytes(name, type, size ? std::string(static_cast<const char*>(data), size) : "");
+  event->setBytes(name, type, data, size);
   return noErr;
 }
 
 OSStatus GetEventParameter(EventRef event, EventParamName name, EventParamType type,
                            size_t bufferSize, size_t* actualSize, void* buffer) {
   if (!event) return paramErr;
-  const std::optional<std::string> bytes = event->bytes(name, type);
-  if (!bytes) return eventParameterNotFoundErr;
-  if (actualSize) *actualSize = bytes->size();
-  if (buffer) bytes->copy(static_cast<char*>(buffer), bufferSize);
+  const std::optional<size_t> size = event->copyBytes(name, type, buffer, bufferSize);
+  if (!size) return eventParameterNotFoundErr;
+  if (actualSize) *actualSize = *size;
   return noErr;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,9 +14,17 @@ namespace carbon {
 // What an EventRef points to. Counted; made by CreateEvent.
 class Event {
  public:
-  Event(OSType eventClass, uint32_t kind) : class_(eventClass), kind_(kind) {}
+  Event(OSType eventClass, uint32_t kind) : class_(eventClass), kind_(kind) {
+    parameters_.reserve(kUsualParameters);
+  }
   Event(const Event& other)
-      : class_(other.class_), kind_(other.kind_), parameters_(other.parameters_) {}
+      : class_(other.class_), kind_(other.kind_), parameters_(other.parameters_, &memory_) {}
+  Event& operator=(const Event&) = delete;
+
+  // Events are made and dropped by the thousand, as every draw, click and change of a view is one,
+  // so the memory of the last few that went serves the next ones.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
 
   void retain() { ++references_; }
   void release();
@@ -24,10 +33,13 @@ class Event {
   uint32_t kind() const { return kind_; }
   bool is(OSType eventClass, uint32_t kind) const { return class_ == eventClass && kind_ == kind; }
 
-  void setBytes(EventParamName name, EventParamType type, std::string bytes);
+  void setBytes(EventParamName name, EventParamType type, const void* data, size_t size);
 
-  // Converts between the two forms of points and of rectangles.
-  std::optional<std::string> bytes(EventParamName name, EventParamType type) const;
+  // Copies at most `bufferSize` bytes of the parameter into `buffer`, unless that is null, and
+  // answers its whole size, or nothing when it is missing. Converts between the two forms of points
+  // and of rectangles.
+  std::optional<size_t> copyBytes(EventParamName name, EventParamType type, void* buffer,
+                                  size_t bufferSize) const;
 
   template <class T>
   Event& set(EventParamName name, EventParamType type, const T& value) {
@@ -50,18 +62,38 @@ class Event {
   uint32_t modifiers() { return get<uint32_t>(kEventParamKeyModifiers, typeUInt32); }
 
  private:
+  // The bytes of one parameter. Points, rectangles and references fit inside; only texts and
+  // larger records take memory of their own.
+  class Bytes {
+   public:
+    Bytes(const void* data, size_t size);
+
+    const char* data() const { return size_ <= sizeof local_ ? local_ : spilled_.data(); }
+    size_t size() const { return size_; }
+
+   private:
+    size_t size_;
+    char local_[32];
+    std::vector<char> spilled_;
+  };
+
   struct Parameter {
     EventParamName name;
     EventParamType type;
-    std::string bytes;
+    Bytes bytes;
   };
 
-  const std::string* find(EventParamName name, EventParamType type) const;
+  const Bytes* find(EventParamName name, EventParamType type) const;
+
+  // Most events carry a direct object and a few parameters more, which are kept inside the event.
+  static constexpr size_t kUsualParameters = 4;
 
   OSType class_;
   uint32_t kind_;
   int references_ = 1;
-  std::vector<Parameter> parameters_;
+  alignas(Parameter) std::byte room_[kUsualParameters * sizeof(Parameter)];
+  std::pmr::monotonic_buffer_resource memory_{room_, sizeof room_};
+  std::pmr::vector<Parameter> parameters_{&memory_};
 };
 
 }  // namespace carbon

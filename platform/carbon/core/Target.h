@@ -3,11 +3,15 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/carbon/Events.h"
 
 namespace carbon {
+
+class View;
+class Window;
 
 struct Handler {
   Target* target;  // Null once removed.
@@ -34,11 +38,24 @@ class Target : public std::enable_shared_from_this<Target> {
     return target.get();
   }
 
-  // The living T behind a reference from outside, or null.
+  // The living T behind a reference from outside, or null. Views and windows are looked up on
+  // every call that takes one, so they answer for themselves instead of through the type system.
   template <class T>
   static T* find(const void* reference) {
-    return dynamic_cast<T*>(lookUp(reference));
+    Target* target = lookUp(reference);
+    if constexpr (std::is_same_v<T, Target>) {
+      return target;
+    } else if constexpr (std::is_same_v<T, View>) {
+      return target ? target->asView() : nullptr;
+    } else if constexpr (std::is_same_v<T, Window>) {
+      return target ? target->asWindow() : nullptr;
+    } else {
+      return dynamic_cast<T*>(target);
+    }
   }
+
+  virtual View* asView() { return nullptr; }
+  virtual Window* asWindow() { return nullptr; }
 
   bool isAlive() const { return alive_; }
   [[nodiscard]] std::shared_ptr<Target> keep() { return shared_from_this(); }

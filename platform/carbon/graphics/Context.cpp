@@ -6,6 +6,7 @@
 
 #include "platform/carbon/CoreGraphics.h"
 #include "platform/carbon/core/Conversions.h"
+#include "platform/carbon/windows/Surface.h"
 
 using carbon::toQt;
 
@@ -143,6 +144,7 @@ void CGContextFillRect(CGContextRef context, CGRect rect) {
 
 void CGContextClearRect(CGContextRef context, CGRect rect) {
   QPainter& painter = context->painter();
+  carbon::Surface::noteClearedPixels(painter.device());
   const carbon::PainterScope scope(painter);
   painter.setCompositionMode(QPainter::CompositionMode_Clear);
   painter.fillRect(toQt(rect), Qt::black);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/carbon/core/Conversions.h"
@@ -77,12 +78,26 @@ OSStatus setAttribute(OpaqueATSUStyle& style, const ATSUAttribute& attribute) {
 
 QFont carbon::toQFont(const FontSpec& spec) {
   startUp();
-  const FMFontFamily family = isFamily(spec.family) ? spec.family : FMFontFamily{kSans};
-  QFont font(familyNames().at(family));
-  if (family <= kMonospace) font.setStyleHint(kGenericHints[family]);
-  font.setPixelSize(spec.size > 0 ? std::min<int>(spec.size, kLargestFontSize) : FontSpec().size);
-  font.setBold(spec.style & kFontStyleBold);
-  font.setItalic(spec.style & kFontStyleItalic);
+  const FontSpec resolved{
+      .family = isFamily(spec.family) ? spec.family : FMFontFamily{kSans},
+      .size = spec.size > 0 ? std::min<int16_t>(spec.size, kLargestFontSize) : FontSpec().size,
+      .style = static_cast<int16_t>(spec.style & kStyleMask),
+  };
+
+  // Controls ask for their font at every measure and paint. A QFont that has been used knows its
+  // font files already, where a new one looks them up again, so each font is made once. Never
+  // destroyed: fonts must not outlive the application object.
+  constexpr size_t kKeptFonts = 64;
+  static auto& made = *new std::map<FontSpec, QFont>;
+  if (const auto found = made.find(resolved); found != made.end()) return found->second;
+
+  QFont font(familyNames().at(resolved.family));
+  if (resolved.family <= kMonospace) font.setStyleHint(kGenericHints[resolved.family]);
+  font.setPixelSize(resolved.size);
+  font.setBold(resolved.style & kFontStyleBold);
+  font.setItalic(resolved.style & kFontStyleItalic);
+  if (made.size() == kKeptFonts) made.clear();
+  made.emplace(resolved, font);
   return font;
 }
 

@@ -1,3 +1,6 @@
+#include <memory>
+#include <typeinfo>
+
 #include "platform/carbon/TextView.h"
 #include "platform/carbon/controls/Scroller.h"
 #include "platform/carbon/qt/Style.h"
@@ -13,17 +16,22 @@ class ScrollView final : public Control {
   void addBar() {
     bar_ =
         &Scroller::addTo(*this, vertical_ ? Qt::Vertical : Qt::Horizontal, [this] { followBar(); });
+    barTarget_ = bar_->keep();
   }
 
  private:
   ControlPartCode focusPart() const override { return kControlFocusNoPart; }
 
   // Subviews are disposed before their superview.
-  bool hasBar() const { return find<Scroller>(bar_) != nullptr; }
+  bool hasBar() const {
+    const std::shared_ptr<Target> bar = barTarget_.lock();
+    return bar && bar->isAlive();
+  }
 
+  // Asked at every change of the text, so the editor is told by its exact class, which is final.
   TextEditor* content() const {
     for (View* child : children()) {
-      if (auto* editor = dynamic_cast<TextEditor*>(child)) return editor;
+      if (typeid(*child) == typeid(TextEditor)) return static_cast<TextEditor*>(child);
     }
     return nullptr;
   }
@@ -69,6 +77,7 @@ class ScrollView final : public Control {
 
   const bool vertical_;
   Scroller* bar_ = nullptr;
+  std::weak_ptr<Target> barTarget_;
 };
 
 }  // namespace

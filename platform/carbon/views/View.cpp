@@ -126,10 +126,19 @@ QPointF View::globalFromLocal(QPointF point) const {
 
 QPointF View::localFromGlobal(QPointF point) const { return point - globalFromLocal({}); }
 
-QRect View::visibleRectInWindow() const {
-  if (!visible_) return {};
-  const QRect own = localRect().translated(originInWindow().toPoint());
-  return parent_ ? own & parent_->visibleRectInWindow() : own;
+QRect View::visibleRectInWindow() const { return placeInWindow().visible; }
+
+// Each view's origin builds on its superview's, so both come from one walk up the tree.
+View::Place View::placeInWindow() const {
+  if (!parent_) {
+    const QPointF origin = originInWindow();
+    return {origin, visible_ ? localRect().translated(origin.toPoint()) : QRect()};
+  }
+  const Place above = parent_->placeInWindow();
+  const QPointF origin =
+      frame_.topLeft() + (isComposited() ? above.origin : window_->contentOffset());
+  if (!visible_) return {origin, {}};
+  return {origin, localRect().translated(origin.toPoint()) & above.visible};
 }
 
 View* View::viewAt(QPointF pointInWindow) {

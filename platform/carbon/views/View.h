@@ -53,6 +53,8 @@ class View : public Target {
   View() = default;
   ~View() override;
 
+  View* asView() final { return this; }
+
   void dispose();
 
   // The tree.
@@ -197,6 +199,11 @@ class View : public Target {
   std::optional<QColor> customTextColor();
 
  private:
+  struct Place {
+    QPointF origin;  // of the view's local coordinates
+    QRect visible;
+  };
+
   // Set while kEventControlDraw is being sent.
   struct Drawing {
     QPainter* painter = nullptr;
@@ -207,8 +214,9 @@ class View : public Target {
 
   Target* parentTarget() const override;
   bool isComposited() const;
+  Place placeInWindow() const;
   std::vector<std::shared_ptr<View>> keptChildren();
-  void sendDraw(QPainter& painter, const QRect& area);
+  void sendDraw(QPainter& painter, const QRect& area, QPointF origin);
   void detach();
   void setWindow(Window* window);
   void shiftDescendants(QPointF offset);

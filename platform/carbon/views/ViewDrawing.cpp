@@ -15,7 +15,8 @@ namespace carbon {
 
 void View::invalidate(const QRect& part) {
   if (!window_ || !window_->isVisible()) return;
-  const QRect area = part.translated(originInWindow().toPoint()) & visibleRectInWindow();
+  const Place place = placeInWindow();
+  const QRect area = part.translated(place.origin.toPoint()) & place.visible;
   if (area.isEmpty()) return;
   // What a view changes while it is drawn, before its standard look is painted, shows in that
   // paint.
@@ -29,20 +30,21 @@ void View::setDrawingEnabled(bool enabled) {
 }
 
 void View::draw(QPainter& painter, const QRect& dirty) {
-  const QRect area = visibleRectInWindow() & dirty;
+  const Place place = placeInWindow();
+  const QRect area = place.visible & dirty;
   if (area.isEmpty() || !drawingEnabled_ || !window_) return;
   const auto self = keep();
   needsDisplay_ = false;
-  sendDraw(painter, area);
+  sendDraw(painter, area, place.origin);
   for (const auto& child : keptChildren()) {
     if (child->parent_ == this) child->draw(painter, area);
   }
 }
 
-void View::sendDraw(QPainter& painter, const QRect& area) {
+void View::sendDraw(QPainter& painter, const QRect& area, QPointF origin) {
   CGContext context(painter);
   painter.setClipRect(area);
-  painter.translate(originInWindow().toPoint());
+  painter.translate(origin.toPoint());
 
   const OwnedEvent event = makeEvent(kEventControlDraw);
   event->set<CGrafPtr>(kEventParamGrafPort, typeGrafPtr, &window_->surface());

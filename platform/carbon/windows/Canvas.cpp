@@ -102,8 +102,16 @@ void Canvas::post(uint32_t windowEventKind) {
 
 void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), window_.background());
-  painter.drawImage(0, 0, window_.surface().pixels());
+  const Surface& surface = window_.surface();
+  const QImage& pixels = surface.pixels();
+  // Opaque pixels cover the canvas, unless its size changed since they were drawn. Laying the
+  // background beneath them too would write every pixel twice.
+  const QRect covered = surface.mayBeTranslucent()
+                            ? QRect()
+                            : QRect(QPoint(), pixels.deviceIndependentSize().toSize());
+  for (const QRect& part : QRegion(event->rect()).subtracted(covered))
+    painter.fillRect(part, window_.background());
+  painter.drawImage(0, 0, pixels);
 }
 
 QVariant Canvas::inputMethodQuery(Qt::InputMethodQuery query) const {

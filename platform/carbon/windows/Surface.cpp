@@ -3,6 +3,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <optional>
+#include <vector>
 
 #include "platform/carbon/core/EventQueue.h"
 #include "platform/carbon/windows/Canvas.h"
@@ -28,7 +30,36 @@ class SystemClip {
   QPaintEngine* engine_;
 };
 
+// The pixels of the last surface that went, for the next one of their size: a dialog that is
+// opened again and again then paints into memory that it has, instead of memory that the allocator
+// gave back to the system when the dialog closed and that must be faulted in once more. Never
+// destroyed: a host may dispose its windows from a static destructor.
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+
+QImage& sparePixels() {
+  static QImage& pixels = *new QImage;
+  return pixels;
+}
+
+std::vector<Surface*>& livingSurfaces() {
+  static auto& surfaces = *new std::vector<Surface*>;
+  return surfaces;
+}
+
 }  // namespace
+
+Surface::Surface(Window& window) : window_(window) { livingSurfaces().push_back(this); }
+
+Surface::~Surface() {
+  std::erase(livingSurfaces(), this);
+  if (!pixels_.isNull()) sparePixels() = std::move(pixels_);
+}
+
+void Surface::noteClearedPixels(const QPaintDevice* device) {
+  for (Surface* surface : livingSurfaces()) {
+    if (&surface->pixels_ == device) surface->cleared_ = true;
+  }
+}
 
 void Surface::invalidate(const QRect& area) {
   dirty_ |= area;
@@ -49,7 +80,10 @@ void Surface::display() {
   if (pixels_.isNull() || dirty.isEmpty()) return;
 
   const PortScope current(this);
-  const SystemClip clip(pixels_, dirty.translated(-offset));
+  // Only pixels outside the area need guarding. Without any, each clip that the views set would
+  // only be intersected with the whole image.
+  std::optional<SystemClip> clip;
+  if (dirty != QRect(offset, portSize())) clip.emplace(pixels_, dirty.translated(-offset));
   QPainter painter(&pixels_);
   painter.translate(-offset);
   painter.fillRect(dirty, window_.background());
@@ -59,8 +93,14 @@ void Surface::display() {
 
 void Surface::fitPixels() {
   const qreal ratio = window_.canvas()->devicePixelRatio();
-  if (pixels_.size() == portSize() * ratio) return;
-  pixels_ = QImage(portSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+  const QSize size = portSize() * ratio;
+  if (pixels_.size() == size) return;
+  QImage& spare = sparePixels();
+  if (spare.size() == size && spare.format() == kFormat) {
+    pixels_ = std::exchange(spare, QImage());
+  } else {
+    pixels_ = QImage(size, kFormat);
+  }
   pixels_.setDevicePixelRatio(ratio);
   dirty_ = QRect(window_.contentOffset(), portSize());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPaintDevice>
 
 #include "platform/carbon/qt/Port.h"
 
@@ -10,7 +11,8 @@ namespace carbon {
 // window's port.
 class Surface : public OpaqueGrafPtr {
  public:
-  explicit Surface(Window& window) : window_(window) {}
+  explicit Surface(Window& window);
+  ~Surface() override;
 
   Window& window() const { return window_; }
   const QImage& pixels() const { return pixels_; }
@@ -21,6 +23,11 @@ class Surface : public OpaqueGrafPtr {
   // False while the surface is being drawn: what is marked meanwhile waits for the next round.
   bool needsDisplay() const;
   void display();
+
+  // Drawing leaves the pixels opaque, as each display lays the background first, unless something
+  // cleared a part of them. Then they may be transparent.
+  bool mayBeTranslucent() const { return cleared_; }
+  static void noteClearedPixels(const QPaintDevice* device);
 
   QSize portSize() const override;
   QImage* portPixels() override { return &pixels_; }
@@ -33,6 +40,7 @@ class Surface : public OpaqueGrafPtr {
   QImage pixels_;
   QRect dirty_;
   bool displaying_ = false;
+  bool cleared_ = false;
 };
 
 }  // namespace carbon

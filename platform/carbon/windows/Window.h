@@ -23,6 +23,8 @@ class Window : public Target {
   Window(WindowClass windowClass, WindowAttributes attributes, const QRect& content);
   ~Window() override;
 
+  Window* asWindow() final { return this; }
+
   void dispose();
 
   WindowClass windowClass() const { return class_; }

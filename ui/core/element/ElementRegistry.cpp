@@ -1,6 +1,7 @@
 #include "ui/core/element/ElementRegistry.h"
 
 #include <map>
+#include <string_view>
 
 #include "ui/core/element/ElementBase.h"
 
@@ -12,9 +13,18 @@ struct Type {
   Ref<LiveObject> notifier = {};
 };
 
+// Looks up texts as well as keys.
+struct KeyOrder {
+  using is_transparent = void;
+  bool operator()(const String& one, const String& other) const { return one < other; }
+  bool operator()(const String& key, std::u16string_view text) const { return key.view() < text; }
+  bool operator()(std::u16string_view text, const String& key) const { return text < key.view(); }
+};
+
 struct Tables {
-  std::map<String, Type> types;  // by class name, or by parent class and type word
-  std::map<String, WidgetCreator> widgetCreators;
+  std::map<String, Type, KeyOrder> types;  // by class name, or by parent class and type word
+  std::map<String, WidgetCreator, KeyOrder> widgetCreators;
+  size_t notifiers = 0;  // how many types have one: mostly none, and every element asks
 };
 
 // Never destroyed: a host may exit without ending the toolkit.
@@ -25,7 +35,15 @@ Tables& tables() {
 
 String makeKey(const String& owner, const String& word) { return owner + u":" + word; }
 
-const Type* findType(const String& key) {
+// The text of the key of two names, to look it up: every element that is added looks up its type
+// several times. It stays until the next call.
+std::u16string_view joinForLookUp(const String& owner, const String& word) {
+  static std::u16string key;
+  key.assign(owner.view()).append(u":").append(word.view());
+  return key;
+}
+
+const Type* findType(std::u16string_view key) {
   const auto found = tables().types.find(key);
   return found == tables().types.end() ? nullptr : &found->second;
 }
@@ -49,28 +67,31 @@ void registerTypeWord(const String& typeWord, const String& className, LiveObjec
   ElementBase* prototype = toElement(LiveObject::getFactory(className));
   if (!prototype) throw RuntimeError(kUndefined, className);
   const String key = makeKey(parentClass, typeWord);
-  if (findType(key)) throw RuntimeError(kTypeAlreadyRegistered, typeWord);
+  if (findType(key.view())) throw RuntimeError(kTypeAlreadyRegistered, typeWord);
   tables().types[key] = {prototype, notifier};
+  if (notifier) ++tables().notifiers;
 }
 
 void unregisterTypeWord(const String& typeWord, const String& parentClass) {
-  if (!tables().types.extract(makeKey(parentClass, typeWord))) {
-    throw RuntimeError(kUndefined, typeWord);
-  }
+  const auto removed = tables().types.extract(makeKey(parentClass, typeWord));
+  if (!removed) throw RuntimeError(kUndefined, typeWord);
+  if (removed.mapped().notifier) --tables().notifiers;
 }
 
 ElementBase* findPrototype(const String& key) {
   const bool isClassName = key[0] >= u'A' && key[0] <= u'Z';
-  const Type* type = isClassName || key.contains(u":") ? findType(key) : nullptr;
+  const Type* type = isClassName || key.contains(u":") ? findType(key.view()) : nullptr;
   return type ? type->prototype.get() : nullptr;
 }
 
 ElementBase* findPrototype(const String& parentClass, const String& typeWord) {
-  return findPrototype(makeKey(parentClass, typeWord));
+  const Type* type = findType(joinForLookUp(parentClass, typeWord));
+  return type ? type->prototype.get() : nullptr;
 }
 
 LiveObject* findTypeNotifier(const String& parentClass, const String& typeWord) {
-  const Type* type = findType(makeKey(parentClass, typeWord));
+  if (tables().notifiers == 0) return nullptr;
+  const Type* type = findType(joinForLookUp(parentClass, typeWord));
   return type ? type->notifier.get() : nullptr;
 }
 
@@ -80,7 +101,7 @@ WidgetCreator setWidgetCreator(const String& className, const String& theme,
 }
 
 WidgetCreator getWidgetCreator(const String& className, const String& theme) {
-  const auto found = tables().widgetCreators.find(makeKey(className, theme));
+  const auto found = tables().widgetCreators.find(joinForLookUp(className, theme));
   return found == tables().widgetCreators.end() ? nullptr : found->second;
 }
 

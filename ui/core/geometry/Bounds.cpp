@@ -3,9 +3,10 @@
 namespace Wexel {
 namespace {
 
-// Built once: every value of the class carries it.
+// Built once and never destroyed: every value of the class shares it, and values may outlive
+// the statics.
 const String& className() {
-  static const String name("Bounds");
+  static const String& name = *new String("Bounds");
   return name;
 }
 

@@ -5,9 +5,10 @@
 namespace Wexel {
 namespace {
 
-// Built once: every value of the class carries it.
+// Built once and never destroyed: every value of the class shares it, and values may outlive
+// the statics.
 const String& className() {
-  static const String name("Dimension");
+  static const String& name = *new String("Dimension");
   return name;
 }
 
@@ -33,6 +34,11 @@ Dimension::Dimension(const Variant& value)
                     readGeometry(value, 2, [](const Variant& source) {
                       return readNumbers(source, {"width", "height"});
                     })) {}
+
+Size Dimension::sizeOf(const Variant& value) {
+  if (const auto pair = firstPairOf(value)) return {pair->first, pair->second};
+  return Dimension(value).getSize();
+}
 
 bool Dimension::raiseToMinimum(const Variant& minimum) {
   const auto* limit = minimum.as<Dimension>();

@@ -21,6 +21,9 @@ class Dimension final : public GeometryValue {
   // RuntimeError.
   explicit Dimension(const Variant& value);
 
+  // What the dimension made of `value` would hold, without making one when `value` is geometry.
+  static Size sizeOf(const Variant& value);
+
   int32_t width() const { return at(0); }
   int32_t height() const { return at(1); }
   Size getSize() const { return {width(), height()}; }

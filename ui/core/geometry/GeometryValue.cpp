@@ -17,7 +17,7 @@ Variant parseValueSource(const String& text) {
 
 GeometryValue::GeometryValue(const String& className, int32_t interfaceID,
                              const LivePropertyManager& fields, Array numbers)
-    : LiveArray(className, std::move(numbers)), interfaceID_(interfaceID) {
+    : LiveArray(&className, std::move(numbers)), interfaceID_(interfaceID) {
   setPropertyManager(&fields);
 }
 
@@ -82,6 +82,12 @@ std::optional<Array> GeometryValue::numbersOf(const Variant& value, int32_t coun
   Array numbers;
   for (int32_t index = 0; index < count; ++index) numbers.push(geometry->at(index));
   return numbers;
+}
+
+std::optional<std::pair<int32_t, int32_t>> GeometryValue::firstPairOf(const Variant& value) {
+  const auto* geometry = value.as<GeometryValue>();
+  if (!geometry || geometry->elements().length() < 2) return std::nullopt;
+  return std::pair(geometry->at(0), geometry->at(1));
 }
 
 Array GeometryValue::readNumbers(const Variant& source, std::initializer_list<const char*> names) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "platform/ktcore/LiveArray.h"
 #include "ui/core/Identifiers.h"
@@ -26,6 +27,7 @@ class GeometryValue : public KtCore::LiveArray {
   Code deleteByIndex(int32_t index) override;
 
  protected:
+  // The class name must live as long as the program: the values share it.
   GeometryValue(const String& className, int32_t interfaceID, const LivePropertyManager& fields,
                 Array numbers);
 
@@ -49,6 +51,9 @@ class GeometryValue : public KtCore::LiveArray {
     if (std::optional<Array> numbers = numbersOf(value, count)) return *std::move(numbers);
     return read(toArrayOrObject(value));
   }
+
+  // The first two numbers of another geometry value, as `readGeometry` takes them, or nothing.
+  static std::optional<std::pair<int32_t, int32_t>> firstPairOf(const Variant& value);
 
   // One integer for each name, from the start of an array or from an object's properties. Throws
   // kBadArgument when one is missing, and kWrongArgumentType for any other kind of value.

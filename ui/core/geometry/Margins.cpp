@@ -3,9 +3,10 @@
 namespace Wexel {
 namespace {
 
-// Built once: every value of the class carries it.
+// Built once and never destroyed: every value of the class shares it, and values may outlive
+// the statics.
 const String& className() {
-  static const String name("Margins");
+  static const String& name = *new String("Margins");
   return name;
 }
 

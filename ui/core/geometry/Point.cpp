@@ -3,9 +3,10 @@
 namespace Wexel {
 namespace {
 
-// Built once: every value of the class carries it.
+// Built once and never destroyed: every value of the class shares it, and values may outlive
+// the statics.
 const String& className() {
-  static const String name("Point");
+  static const String& name = *new String("Point");
   return name;
 }
 
@@ -28,6 +29,11 @@ Point::Point(int32_t x, int32_t y)
 
 Point::Point(const Variant& value)
     : GeometryValue(className(), getInterfaceID(), fields(), readGeometry(value, 2, read)) {}
+
+Position Point::positionOf(const Variant& value) {
+  if (const auto pair = firstPairOf(value)) return {pair->first, pair->second};
+  return Point(value).getXY();
+}
 
 Array Point::read(const Variant& source) {
   if (source.getType() != Variant::Type::kPoint) return readNumbers(source, {"x", "y"});

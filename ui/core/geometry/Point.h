@@ -16,6 +16,9 @@ class Point final : public GeometryValue {
   // From an array, an object with x and y, or the source text of either. Throws RuntimeError.
   explicit Point(const Variant& value);
 
+  // What the point made of `value` would hold, without making one when `value` is geometry.
+  static Position positionOf(const Variant& value);
+
   int32_t x() const { return at(0); }
   int32_t y() const { return at(1); }
   Position getXY() const { return {x(), y()}; }

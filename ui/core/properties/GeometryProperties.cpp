@@ -13,13 +13,13 @@ namespace {
 Variant pullLocation(UIWidget& widget) { return makeRef<Point>(unscaleInts(widget.getLocation())); }
 
 void pushLocation(UIWidget& widget, const Variant& location) {
-  widget.setLocation(scaleInts(Point(location).getXY()));
+  widget.setLocation(scaleInts(Point::positionOf(location)));
 }
 
 Variant pullSize(UIWidget& widget) { return makeRef<Dimension>(unscaleSize(widget.getSize())); }
 
 void pushSize(UIWidget& widget, const Variant& size) {
-  widget.setSize(scaleSize(Dimension(size).getSize()));
+  widget.setSize(scaleSize(Dimension::sizeOf(size)));
 }
 
 Ref<Dimension> withinLimits(ElementBase& element, Ref<Dimension> size) {

@@ -22,7 +22,7 @@ Variant pullItemSize(UIWidget& widget) {
 
 void pushItemSize(UIWidget& widget, const Variant& size) {
   if (auto* list = widget.getInterface<UIWidgetListInterface>()) {
-    list->setItemSize(scaleSize(Dimension(size).getSize()));
+    list->setItemSize(scaleSize(Dimension::sizeOf(size)));
   }
 }
 

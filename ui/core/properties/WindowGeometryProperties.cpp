@@ -17,7 +17,7 @@ Variant pullFrameLocation(UIWidget& widget) {
 
 void pushFrameLocation(UIWidget& widget, const Variant& location) {
   if (auto* window = widget.getInterface<UIWidgetWindowInterface>()) {
-    window->setFrameLocation(scaleInts(Point(location).getXY()));
+    window->setFrameLocation(scaleInts(Point::positionOf(location)));
   }
 }
 
