@@ -1,5 +1,7 @@
 // What the debugger costs a script that nobody debugs.
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -24,17 +26,24 @@ constexpr char kLoop[] = R"((function () {
 })())";
 
 // The SDK's own engine runs with the back end as its debugger and its callback installed, at debug
-// level 0; a bare engine has neither.
+// level 0; a bare engine has neither. The two take turns, so that a slow spell of the machine
+// falls on both, and each keeps its best.
 Benchmark::Figures measure() {
-  const double ours =
-      String(runProgram("morvane-run", {"-e", std::string("print(") + kLoop + ")"})).toNumber();
+  constexpr int kTurns = 3;
   KtCore::InitTerm::init();
   KtScript::InitTerm::init();
   const Ref engine = KtScript::Engine::createEngine();
-  Variant baseline;
-  if (!engine->evaluate(kLoop, &baseline))
-    throw std::runtime_error(engine->getError().getFullText().utf8());
-  return {ours, baseline.getDouble()};
+  double ours = std::numeric_limits<double>::infinity();
+  double baseline = ours;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const String printed(runProgram("morvane-run", {"-e", std::string("print(") + kLoop + ")"}));
+    ours = std::min(ours, printed.toNumber());
+    Variant result;
+    if (!engine->evaluate(kLoop, &result))
+      throw std::runtime_error(engine->getError().getFullText().utf8());
+    baseline = std::min(baseline, result.getDouble());
+  }
+  return {ours, baseline};
 }
 
 const Benchmark loop({"debugger: a loop at debug level 0", "the loop in an engine without one", 1.1,
