@@ -75,6 +75,42 @@ TEST_F(Events, ParametersGoByNameAndTypeAndChangeTheirForm) {
             eventParameterNotFoundErr);
 }
 
+// However many parameters an event has and however large, a copy keeps its own, and the events
+// made after the original went start with none of them.
+TEST_F(Events, ParametersStayTheirEventsOwn) {
+  struct Record {
+    char text[40];
+  };
+  constexpr uint32_t kNames = 6;
+  OwnedEvent copy;
+  {
+    const OwnedEvent event = CreateEvent('test', 1);
+    for (uint32_t name = 1; name <= kNames; ++name)
+      SetEventParameter(event.get(), name, typeUInt32, name);
+    SetEventParameter(event.get(), 3, typeUInt32, 30u);
+    SetEventParameter(event.get(), 'rcrd', 'rcrd', Record{"a record too long to be kept inline"});
+    copy = CopyEvent(event.get());
+  }
+  for (int round = 0; round < 20; ++round) {
+    const OwnedEvent later = CreateEvent('test', 1);
+    EXPECT_EQ(GetEventParameter(later.get(), 1, typeUInt32, 0, nullptr, nullptr),
+              eventParameterNotFoundErr);
+    for (uint32_t name = 1; name <= kNames; ++name)
+      SetEventParameter(later.get(), name, typeUInt32, 99u);
+    SetEventParameter(later.get(), 'rcrd', 'rcrd', Record{"another"});
+  }
+
+  for (uint32_t name = 1; name <= kNames; ++name)
+    EXPECT_EQ(parameter<uint32_t>(copy.get(), name, typeUInt32), name == 3 ? 30u : name);
+  EXPECT_STREQ(parameter<Record>(copy.get(), 'rcrd', 'rcrd').text,
+               "a record too long to be kept inline");
+  char start[5] = "....";
+  size_t size = 0;
+  EXPECT_EQ(GetEventParameter(copy.get(), 'rcrd', 'rcrd', 2, &size, start), noErr);
+  EXPECT_EQ(size, sizeof(Record));
+  EXPECT_STREQ(start, "a ..");
+}
+
 TEST_F(Events, PostedOnesReachTheirWindowLaterOrNever) {
   constexpr EventTypeSpec kLater{kEventClassWindow, 50000};
   WindowRef doomed = makeWindow();

@@ -1,5 +1,7 @@
 #include "platform/carbon/core/Event.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,9 +13,18 @@ namespace {
 // The memory of events that went, for the next ones. Events are made on the main thread only.
 class SpareEvents {
  public:
-  void* take() { return count_ ? blocks_[--count_] : nullptr; }
+  void* take() {
+    if (!count_) return nullptr;
+    void* block = blocks_[--count_];
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Event));
+    return block;
+  }
+
+  // Kept memory counts as freed for the address sanitizer, so that a stale EventRef is still
+  // caught until the memory serves again.
   bool keep(void* block) {
     if (count_ == kKept) return false;
+    ASAN_POISON_MEMORY_REGION(block, sizeof(Event));
     blocks_[count_++] = block;
     return true;
   }

@@ -12,7 +12,7 @@
 namespace carbon {
 
 // What an EventRef points to. Counted; made by CreateEvent.
-class Event {
+class Event final {
  public:
   Event(OSType eventClass, uint32_t kind) : class_(eventClass), kind_(kind) {
     parameters_.reserve(kUsualParameters);
