@@ -15,6 +15,19 @@ std::vector<Benchmark::Row>& Benchmark::rows() {
   return all;
 }
 
+OnThisProcessor::OnThisProcessor() {
+  const int processor = sched_getcpu();
+  if (processor < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(processor, &one);
+  pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
+OnThisProcessor::~OnThisProcessor() {
+  if (pinned_) sched_setaffinity(0, sizeof saved_, &saved_);
+}
+
 double bestTimeOf(int rounds, const std::function<void()>& work) {
   using Clock = std::chrono::steady_clock;
   double best = std::numeric_limits<double>::infinity();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sched.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,21 @@ class Benchmark {
   explicit Benchmark(Row row) { rows().push_back(std::move(row)); }
 
   static std::vector<Row>& rows();
+};
+
+// Keeps this process, and the programs that it starts, on the processor that it runs on now, for as
+// long as it lives. Where processors differ in speed, as a virtual machine's may, two programs that
+// are compared one after the other then run on the same one.
+class OnThisProcessor {
+ public:
+  OnThisProcessor();
+  ~OnThisProcessor();
+  OnThisProcessor(const OnThisProcessor&) = delete;
+  OnThisProcessor& operator=(const OnThisProcessor&) = delete;
+
+ private:
+  cpu_set_t saved_;
+  bool pinned_ = false;
 };
 
 // The time of one call of `work`, the least of `rounds`, in seconds.

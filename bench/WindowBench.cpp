@@ -38,6 +38,7 @@ constexpr char kDialogScript[] = R"(
 double toNumber(const std::string& output) { return KtCore::String(output).toNumber(); }
 
 Benchmark::Figures measureStart() {
+  const OnThisProcessor sameForBoth;
   return {bestTimeOf(kRounds,
                      [] {
                        runProgram("morvane-run", {"-e", "1"});
@@ -47,6 +48,7 @@ Benchmark::Figures measureStart() {
 
 Benchmark::Figures measureDialog() {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const OnThisProcessor sameForBoth;
   return {toNumber(runProgram("morvane-run", {"-e", kDialogScript})),
           toNumber(runProgram("plain-qt", {"dialog"}))};
 }
