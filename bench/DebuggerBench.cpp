@@ -26,10 +26,11 @@ constexpr char kLoop[] = R"((function () {
 })())";
 
 // The SDK's own engine runs with the back end as its debugger and its callback installed, at debug
-// level 0; a bare engine has neither. The two take turns, so that a slow spell of the machine
-// falls on both, and each keeps its best.
+// level 0; a bare engine has neither. The two run on one processor and take turns, so that a slow
+// spell of the machine falls on both, and each keeps its best.
 Benchmark::Figures measure() {
   constexpr int kTurns = 3;
+  const OnThisProcessor sameForBoth;
   KtCore::InitTerm::init();
   KtScript::InitTerm::init();
   const Ref engine = KtScript::Engine::createEngine();
