@@ -35,9 +35,12 @@ withPalette("clicks and scripts switch pages with one onChange", addTabs, functi
 
   tabs.selection = null;
   assertEqual(shown(), "---");
+  tabs.notify("onChange");
   clickTab(150);
   assertEqual(shown(), "--x");
-  assertLog([null, "WWWWWWWW"]);
+  tabs.notify("onChange");
+  assertEqual(shown(), "--x");
+  assertLog([null, "WWWWWWWW", "WWWWWWWW"]);
 
   pages[0].enabled = false;
   clickTab(10);

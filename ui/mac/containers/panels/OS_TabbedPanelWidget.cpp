@@ -78,9 +78,11 @@ void OS_TabbedPanelWidget::setEnabled(bool enabled) {
   updateTitleAppearance();
 }
 
+// Selecting the selected page again changes nothing, and then the handler hears of it directly;
+// with no page selected, it hears only of a change that clearing the selection makes.
 void OS_TabbedPanelWidget::notify(const String& callback, const Array& args) {
   if (callback != "onChange") return MacOS_HIViewWidget::notify(callback, args);
-  callHandler("onChange");
+  if (!setSelection(getSelection())) callHandler("onChange");
 }
 
 int32_t OS_TabbedPanelWidget::tabNumberOf(const UIWidget* page) const {
