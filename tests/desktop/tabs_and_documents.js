@@ -106,14 +106,17 @@ test("a document takes an existing file as its proxy, and gives it up", function
   assertEqual(doc.proxy, undefined);
 });
 
-test("the status bar is a group of the document's that scripts fill", function () {
+test("the status bar is a group of the document's, filled before the first show", function () {
   var doc = desk.add("document", "Status");
-  doc.show();
   var bar = doc.statusbar;
-  var label = bar.add("statictext", undefined, "Ready");
-  bar.layout.layout(true);
-  assertEqual([bar.type, label.text], ["group", "Ready"]);
-  assert(robot.frame(label)[2] > robot.frame(label)[0], "the label has room");
+  var label = bar.add("statictext", undefined, "Modified");
+  doc.show();
+  robot.settle();
+  assertEqual([bar.type, label.text], ["group", "Modified"]);
+  var frame = robot.frame(label), height = bar.size[1];
+  assert(frame[2] > frame[0] && label.bounds[3] <= height, "the label has room in the bar");
+  assertEqual(Math.abs(label.bounds[1] + label.bounds[3] - height) <= 1, true, "it is centred");
+  assert(robot.count(label, 0x000000, 100) > 20, "the label shows");
 });
 
 test("a document's onClose can refuse, and an allowed close ends its view", function () {
