@@ -63,13 +63,15 @@ test("the close key of a tab asks onClose, and other keys do not", function () {
 });
 
 test("a close that onClose refuses keeps the tab, and an allowed one ends its view", function () {
+  history.show();
+  assertLog(["deactivate Files", "activate History"]);
   history.onClose = function () { log.push("history?"); return false; };
   history.close();
-  assertEqual(hasView(history), true);
+  assertEqual([hasView(history), history.visible, history.active], [true, true, true]);
   history.onClose = function () { log.push("history!"); };
   history.close();
-  assertLog(["history?", "history!"]);
-  assertEqual(hasView(history), false);
+  assertLog(["history?", "history!", "deactivate History", "activate Files"]);
+  assertEqual([hasView(history), history.visible, history.active], [false, false, false]);
   assertEqual(files.active, true, "the other tab is active again");
 });
 
@@ -124,11 +126,18 @@ test("a document's onClose can refuse, and an allowed close ends its view", func
   doc.show();
   doc.onClose = function () { log.push("draft?"); return false; };
   doc.close();
-  assertEqual([doc.visible, hasView(doc)], [true, true]);
+  assertEqual([doc.visible, doc.active, hasView(doc)], [true, true, true]);
   doc.onClose = function () { log.push("draft!"); return true; };
+  doc.onDeactivate = note("deactivate Draft");
   doc.close();
-  assertLog(["draft?", "draft!"]);
-  assertEqual(hasView(doc), false);
+  assertLog(["draft?", "draft!", "deactivate Draft"]);
+  assertEqual([doc.visible, doc.active, hasView(doc)], [false, false, false]);
+  var documents = [];
+  for (var i = 0; i < doc.parent.children.length; ++i) {
+    var each = doc.parent.children[i];
+    if (each.type === "document" && each.active) documents.push(each.text);
+  }
+  assertEqual(documents.length, 1, "one document of the group is active: " + documents);
 });
 
 test("a tab's menu opens from its strip, and goes when the tab has none", function () {
