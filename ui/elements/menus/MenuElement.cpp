@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/lifetime/Forever.h"
 #include "ui/core/Values.h"
 #include "ui/core/element/ElementRegistry.h"
 #include "ui/core/properties/MenuElementProperties.h"
@@ -44,7 +45,7 @@ struct Menus {
 
 // Never destroyed: elements may be released while the process exits.
 Menus& menus() {
-  static auto* const shared = new Menus;
+  static lifetime::Forever<Menus> shared;
   return *shared;
 }
 
