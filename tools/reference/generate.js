@@ -21,6 +21,7 @@ var ACTUAL_TYPES = {
   "A control's titleLayout/alignment":
       "[horizontal, vertical] of Wexel.Alignment numbers (declared string); takes a pair of " +
       "names or numbers",
+  "Morvane/debugLevel": "number, 0 to 2, while a host call runs the script; undefined elsewhere",
   "preferenceState MVPrefernceState":
       "number, one of MVPreferenceStateConstants (declared MVPrefernceState)",
 };
