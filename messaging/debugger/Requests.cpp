@@ -59,7 +59,7 @@ Ref<Engine> IDEBackend::findEngineFor(Request& request) {
     case EngineNeed::kNamed: {
       Ref<Engine> engine;
       {
-        const Nesting nesting(*data_);
+        const NoPumping noPumping(*data_);
         engine = findEngine(request.engineName);
       }
       if (!engine) {
@@ -85,7 +85,7 @@ Ref<Engine> IDEBackend::findEngineFor(Request& request) {
 void IDEBackend::dropRequestData(Engine& engine, const IDEEngineData* data) {
   // The request may have ended the engine, and its data with it.
   if (data && findData(engine) == data) removeData(*data);
-  const Nesting nesting(*data_);
+  const NoPumping noPumping(*data_);
   releaseEngine(&engine);
 }
 
