@@ -50,6 +50,11 @@ bool PNConnectorAppInfoList::addUnique(const PNConnectorAppInfo& record) {
   return true;
 }
 
+void PNConnectorAppInfoList::clear() {
+  ObjectLock lock(*this);
+  records_.clear();
+}
+
 bool PNConnectorAppInfoList::setProcessID(const KoString& specifier, int32_t pid) {
   ObjectLock lock(*this);
   const auto record = std::ranges::find(records_, specifier, &Registration::specifier);

@@ -47,6 +47,7 @@ class PNConnectorAppInfoList : public KoLockable {
 
   bool containsEqual(const Registration& record) const;
   bool addUnique(const PNConnectorAppInfo& record);
+  void clear();
 
   // Of the record with this very specifier.
   bool setProcessID(const KoString& specifier, int32_t pid);

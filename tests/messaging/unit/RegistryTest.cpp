@@ -60,13 +60,22 @@ TEST_F(Registry, TheOwnRegistrationSwitchesAuthenticationOff) {
   EXPECT_THAT(text(other.takeText()), testing::StartsWith("@PN>Version"));
 }
 
-TEST_F(Registry, AnUnreadableKeyFailsItAllButNotMessaging) {
-  install(registrations({"early-1.0"}) + "[/orvex/parleyn/app-1.0]\nPath\nMessageDigest=false\n" +
-          registrations({"late-1.0"}));
+TEST_F(Registry, AKeyWithoutValueDropsWhatCameBeforeItAndTheRestIsRead) {
+  install(registrations({"early-1.0"}), "a.product");
+  install(
+      "[/orvex/parleyn/groups]\nGroup000\nGroup001=/orvex/parleyn/groups/suite/3/late-1.0\n"
+      "[/orvex/parleyn/app-1.0]\nDisplayName\nPath=/opt/app\nMessageDigest=false\n",
+      "b.product");
+  install(registrations({"late-1.0"}), "c.product");
   start();
-  EXPECT_FALSE(ParleynConnector::getDefault());
-  EXPECT_TRUE(ParleynData::MessageGlobals::get().isDigestOn());
-  EXPECT_EQ(Parleyn::ping("app-1.0", "", 60), "ECHO_RESPONSE");
+  ParleynConnector* connector = ParleynConnector::getDefault();
+  ASSERT_TRUE(connector);
+  EXPECT_EQ(connector->getCount(), 2);
+  EXPECT_TRUE(connector->getPath("early-1.0") == "" &&
+              connector->getPath("app-1.0") == "/opt/app" &&
+              connector->getPath("late-1.0") == "/opt/late-1.0");
+  EXPECT_FALSE(connector->messageDigest("app-1.0"));
+  EXPECT_EQ(connector->getGroup("late-1.0"), "suite");
 }
 
 TEST_F(Registry, NoticesEveryEditAndIgnoresWhatOthersCanWrite) {
