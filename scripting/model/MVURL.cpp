@@ -22,10 +22,13 @@ void fromText(QURL& url, const KtCore::String& location) {
   url = QURL(librarySession(), location.utf8().c_str());
 }
 
+// The core keeps each part in its own field, and makes no URL where a part cannot be kept there.
 void fromParts(QURL& url, const AnyText& protocol, const AnyText& host, const AnyText& port,
                const AnyText& fullPath, const AnyText& query, const AnyText& fragment) {
-  url = QURL(librarySession(), protocol.text, host.text, port.text, fullPath.text, query.text,
-             fragment.text);
+  QURL made(librarySession(), protocol.text, host.text, port.text, fullPath.text, query.text,
+            fragment.text);
+  if (!made) throw UnfitArgument();
+  url = made;
 }
 
 std::optional<QString> pathOf(const QURL& url, decltype(&QURL::GetFilePath) getPath,

@@ -140,11 +140,14 @@ TEST(Durability, WhatAKilledWriterLeftGoesWithTheNextStoresFirstChange) {
   // A file added before the commit that never came, and a copy cut short.
   writeFile(contentFolder() / std::string(64, 'a'), "orphan");
   writeFile(contentFolder() / "incoming", "half");
+  // No writer leaves this.
+  writeFile(contentFolder() / "notes", "kept");
 
   Client ann;
   writeFile("ann/f", "three");
   EXPECT_OK(ann.checkIn());
-  EXPECT_EQ(tree(contentFolder()).size(), 3);
+  EXPECT_EQ(tree(contentFolder()).size(), 4);
+  EXPECT_EQ(readFile(contentFolder() / "notes"), "kept");
   for (const std::string& name : named) EXPECT_TRUE(fs::exists(contentFolder() / name)) << name;
   EXPECT_EQ(ann.content(ann.version("f", 1)), "one");
   EXPECT_EQ(ann.head("f"), "three");

@@ -17,6 +17,38 @@ test("a URL comes apart and goes back together", function () {
                         parts.fragment).urlString, text);
 });
 
+test("each part of a URL made from parts stays in its own field", function () {
+  var fields = ["protocol", "host", "port", "fullPath", "query", "fragment"];
+  function make(parts) {
+    return new MVURL(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+  }
+  [
+    [["morvane", "evil.example/Q/y?", "", "/P/x", "", ""],
+     ["morvane", "evil.example%2FQ%2Fy%3F", "", "/P/x", "", ""]],
+    [["morvane", "h#top", "", "/P/", "", ""], ["morvane", "h%23top", "", "/P/", "", ""]],
+    [["morvane", "ann@h", "", "/P/", "", ""], ["morvane", "ann@h", "", "/P/", "", ""]],
+    [["morvane", "ann:pw@[::1]", "8", "/P/", "", ""], ["morvane", "ann:pw@[::1]", "8", "/P/", "", ""]],
+    [["morvane", "h", "", "/P/a?b#c:d@e", "", ""], ["morvane", "h", "", "/P/a%3Fb%23c:d@e", "", ""]],
+    [["morvane", "h", "", "P/x", "", ""], ["morvane", "h", "", "/P/x", "", ""]],
+    [["morvane", "h", "", "/P/x", "v=2#a?b/c", "f"], ["morvane", "h", "", "/P/x", "v=2%23a?b/c", "f"]],
+    [["morvane", "h", "", "/P/x", "", "a#b?c/d:e@f"], ["morvane", "h", "", "/P/x", "", "a#b?c/d:e@f"]],
+  ].forEach(function (row) {
+    var url = make(row[0]), parts = url.querySplitURL();
+    assertEqual(fields.map(function (name) { return parts[name]; }), row[1], row[0].join(" "));
+    assertEqual(make(fields.map(function (name) { return parts[name]; })).urlString, url.urlString);
+  });
+  assertEqual(make(["morvane", "evil.example/Q/y?", "", "/P/x", "", ""]).projectName, "P");
+
+  // Where an escape would mean something else, the parts are refused.
+  [["morvane://x", "h", "", "/P/", "", ""], ["mor?vane", "h", "", "/P/", "", ""],
+   ["", "h", "", "/P/", "", ""], ["morvane", "h:99", "", "/P/", "", ""],
+   ["morvane", "h", "80/Q", "/P/", "", ""], ["morvane", "h", "8?0", "/P/", "", ""],
+   ["morvane", "h", "8#0", "/P/", "", ""], ["morvane", "h", "8@0", "/P/", "", ""],
+   ["morvane", "h", "8:0", "/P/", "", ""]].forEach(function (parts) {
+    assertThrows(47, function () { make(parts); }, parts.join(" "));
+  });
+});
+
 test("parents and crumbs", function () {
   assertEqual(url.parentURL.fullPath, "/Art/drafts/");
   assertEqual(url.parentURL.isFolder, true);

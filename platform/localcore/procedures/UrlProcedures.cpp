@@ -17,11 +17,7 @@ std::string part(Url& url) {
 }
 
 Ref<Url> join(Session*, Part scheme, Part host, Part port, Part path, Part query, Part fragment) {
-  UrlParts parts{scheme, host, port, "", query, fragment};
-  for (const char c : path)
-    parts.path += c == '?' || c == '#' ? escapePath({&c, 1}) : std::string(1, c);
-  if (host.empty() && !path.starts_with('/')) parts.host.reset();
-  return make<Url>(parts);
+  return make<Url>(UrlParts::join(scheme, host, port, path, query, fragment));
 }
 
 void split(Url& url, Out<Text> scheme, Out<Text> hostName, Out<Text> hostPart, Out<Text> port,

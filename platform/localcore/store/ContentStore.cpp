@@ -16,6 +16,16 @@ namespace {
 // Beyond this, syncing the whole file system once is quicker than syncing each file.
 constexpr size_t kFewFiles = 8;
 
+constexpr char kIncomingName[] = "incoming";
+constexpr char kOwnerSuffix[] = ".owner";
+constexpr size_t kDigestLength = 64;
+constexpr size_t kLongestOwner = 256;
+
+bool isDigest(std::string_view name) {
+  return name.size() == kDigestLength &&
+         name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 }  // namespace
 
 ContentStore::ContentStore(std::string folder) : folder_(std::move(folder)) {
@@ -24,7 +34,7 @@ ContentStore::ContentStore(std::string folder) : folder_(std::move(folder)) {
 
 // There is one writer at a time, so one name serves, and what a killed writer left is overwritten.
 ContentStore::Added ContentStore::add(const Descriptor& source) {
-  const std::string incoming = folder_ + "/incoming";
+  const std::string incoming = folder_ + "/" + kIncomingName;
   const Descriptor copy =
       Descriptor::open(incoming, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
   bool moved = false;
@@ -79,8 +89,41 @@ void ContentStore::removeAllBut(const std::unordered_set<std::string>& named) {
   for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename();
-    if (!named.contains(name)) remove(name);
+    if ((isDigest(name) && !named.contains(name)) || name == kIncomingName) remove(name);
   }
+}
+
+bool ContentStore::holdsAnything() const {
+  std::error_code error;
+  return !std::filesystem::is_empty(folder_, error) || error || !owner().empty();
+}
+
+std::string ContentStore::owner() const {
+  const std::string path = folder_ + kOwnerSuffix;
+  const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (number < 0 && errno != ENOENT) failSystem("open", path);
+  const Descriptor file(number, path);
+  if (!file) return "";
+
+  std::string owner(kLongestOwner, '\0');
+  const ssize_t count = TEMP_FAILURE_RETRY(::read(number, owner.data(), owner.size()));
+  if (count < 0) failSystem("read", path);
+  owner.resize(count);
+  return owner;
+}
+
+// Replaced as a whole, so that a kill leaves the old owner or the new one.
+void ContentStore::claim(const std::string& owner) {
+  const std::string path = folder_ + kOwnerSuffix;
+  const std::string incoming = path + ".new";
+  {
+    const Descriptor file =
+        Descriptor::open(incoming, O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    file.write(owner);
+    file.sync();
+  }
+  if (rename(incoming.c_str(), path.c_str()) != 0) failSystem("write", path);
+  Descriptor::open(folder_, O_RDONLY | O_DIRECTORY).sync();
 }
 
 Descriptor ContentStore::tryOpen(const Content& content) const {

@@ -29,8 +29,17 @@ class ContentStore {
   bool isSound(const Content& content) const;
 
   void remove(const std::string& digest);
-  // Removes every file but those of `named`: what a writer that was killed before its commit left.
+  // Removes every content file but those of `named`, and a copy cut short: what a writer that was
+  // killed before its commit left. Nothing else in the folder is touched.
   void removeAllBut(const std::unordered_set<std::string>& named);
+
+  // Whether the folder holds anything at all, even what is not content, or names an owner.
+  bool holdsAnything() const;
+
+  // The store that these files belong to, as claim() gave it; empty for a folder that names none.
+  // It is kept beside the folder, in a file named like it with ".owner" added.
+  std::string owner() const;
+  void claim(const std::string& owner);
 
  private:
   std::string pathOf(const std::string& digest) const { return folder_ + "/" + digest; }

@@ -37,10 +37,9 @@ class Descriptor {
 
   // Reads the rest of the file piece by piece, and writes it to `copy` if there is one.
   Content read(const Descriptor* copy = nullptr) const;
-
- private:
   void write(std::string_view bytes) const;
 
+ private:
   int number_ = -1;
   std::string name_;
 };

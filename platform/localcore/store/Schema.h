@@ -2,6 +2,8 @@
 
 namespace localcore {
 
+inline constexpr char kDatabaseName[] = "store.sqlite";
+
 // Kept in the file as its user_version. A store of another version is refused.
 inline constexpr int kSchemaVersion = 1;
 

@@ -60,22 +60,62 @@ Store::Store(const std::string& folder, const std::string& userName)
     : folder_(makePrivateFolder(folder)), contents_(folder_ + "/content") {
   openDatabase();
   logIn(userName);
+  isOpen_ = true;
 }
 
 // SQLite does not wait for another process that is setting up the same new file, so they queue
 // here.
+//
+// The content files are the only copy of every version's bytes, so a database that cannot be
+// theirs stops everything: a new one is not made beside them, and nothing is cleaned up.
 void Store::openDatabase() {
   const Descriptor folder = Descriptor::open(folder_, O_RDONLY | O_DIRECTORY);
   if (TEMP_FAILURE_RETRY(flock(folder.number(), LOCK_EX)) != 0) failSystem("lock", folder_);
 
-  database_.emplace(folder_ + "/store.sqlite");
-  const int64_t version = db().one<int64_t>("PRAGMA user_version").value();
+  const std::string path = folder_ + "/" + kDatabaseName;
+  const bool isNew = !fs::exists(path) || fs::is_empty(path);
+  if (isNew && contents_.holdsAnything()) failDamaged("has content but no database");
+
+  int64_t version = 0;
+  try {
+    database_.emplace(path);
+    version = db().one<int64_t>("PRAGMA user_version").value();
+  } catch (const Failure& failure) {
+    if (failure.code != StatusCode::kDatabaseFailure) throw;
+    failDamaged("has a database that cannot be read (" + failure.text + ")");
+  }
   if (version == 0) {
+    if (contents_.holdsAnything()) failDamaged("has content but no database");
     write([this] { db().execute(kSchema); });
   } else if (version != kSchemaVersion) {
     fail(StatusCode::kDatabaseFailure,
          "The store " + inQuotes(folder_) + " has the unknown format " + std::to_string(version));
   }
+  checkOwner();
+}
+
+// Content of a store made before its content named its owner is taken to be the database's. A
+// killed writer may have left some of it, but that is looked for only by the next store to open.
+void Store::checkOwner() {
+  const std::optional<std::string> identity =
+      db().one<std::string>("SELECT guid FROM servers WHERE provider = 'local'");
+  if (!identity || identity->empty()) failDamaged("has a database without its identity");
+
+  const std::string owner = contents_.owner();
+  if (owner.empty()) {
+    contents_.claim(*identity);
+  } else if (owner != *identity) {
+    failDamaged("has the database of another store");
+  } else {
+    mayHoldOrphans_ = true;
+  }
+}
+
+void Store::failDamaged(const std::string& damage) const {
+  fail(StatusCode::kDatabaseFailure,
+       "The store " + inQuotes(folder_) + " is damaged: it " + damage + ". Nothing in it has " +
+           "been changed. Put back its own " + kDatabaseName + " from a backup, or move the " +
+           "folder aside to begin with an empty store.");
 }
 
 void Store::logIn(const std::string& userName) {
@@ -108,7 +148,7 @@ void Store::write(const std::function<void()>& change) {
   undos_.clear();
   for (const auto& action : std::exchange(actions_, {})) action();
   removeReleasedContent();
-  if (!std::exchange(hasLookedForOrphans_, true)) removeOrphanedContent();
+  if (isOpen_ && std::exchange(mayHoldOrphans_, false)) removeOrphanedContent();
 }
 
 // Content is on the disk before any row speaks of it.
@@ -148,7 +188,8 @@ void Store::removeReleasedContent() try {
 
 // A writer that is killed between adding content and its commit leaves a file that no version
 // names. Content is only added under the write lock, so while this holds it, every such file is
-// one of those. Each store looks once, after its first change.
+// one of those. Each store looks once, after its first change: opening deletes nothing. A store
+// whose content did not name this database as its owner when it was opened does not look.
 void Store::removeOrphanedContent() try {
   db().beginWriting();
   const std::vector<std::string> named = db().all<std::string>("SELECT content FROM versions");

@@ -11,7 +11,9 @@ namespace localcore {
 // processes may use it at once.
 class Store {
  public:
-  // Creates the folder, the database and the user as needed.
+  // Creates the folder, the database and the user as needed. Fails with kDatabaseFailure, and
+  // changes nothing, where there is content but the database is missing, unreadable or another
+  // store's.
   Store(const std::string& folder, const std::string& userName);
 
   // $XDG_DATA_HOME/morvane, or its usual default.
@@ -35,6 +37,8 @@ class Store {
 
  private:
   void openDatabase();
+  void checkOwner();
+  [[noreturn]] void failDamaged(const std::string& damage) const;
   void logIn(const std::string& userName);
   void commit();
   void rollBack(size_t keptUndos, size_t keptActions);
@@ -47,7 +51,8 @@ class Store {
   Id user_ = 0;
   Id lastId_ = 0;
   int depth_ = 0;
-  bool hasLookedForOrphans_ = false;
+  bool isOpen_ = false;
+  bool mayHoldOrphans_ = false;
   std::vector<std::function<void()>> undos_;
   std::vector<std::function<void()>> actions_;
 };

@@ -112,6 +112,45 @@ UrlParts UrlParts::split(std::string_view text) {
   return parts;
 }
 
+namespace {
+
+// The delimiters are ASCII.
+std::string escaping(std::string_view text, std::string_view delimiters) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    if (delimiters.find(c) == npos) {
+      escaped += c;
+    } else {
+      escaped += {'%', kDigits[c / 16], kDigits[c % 16]};
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+UrlParts UrlParts::join(const std::string& scheme, const std::string& host, const std::string& port,
+                        const std::string& path, const std::string& query,
+                        const std::string& fragment) {
+  if (!isScheme(scheme)) fail(StatusCode::kIllegalUrl, inQuotes(scheme) + " is no scheme");
+  UrlParts parts{scheme,  escaping(host, "/?#"), port, escaping(path, "?#"), escaping(query, "#"),
+                 fragment};
+  if (host.empty() && !path.starts_with('/')) {
+    parts.host.reset();
+  } else if (!parts.path.empty() && !parts.path.starts_with('/')) {
+    parts.path.insert(0, "/");
+  }
+
+  // What may still spill over is a colon in the host that would start a port, and a port that
+  // holds a delimiter. Neither can be escaped.
+  if (split(parts.text()) != parts) {
+    fail(StatusCode::kIllegalUrl,
+         "The host " + inQuotes(host) + " and the port " + inQuotes(port) + " make no URL");
+  }
+  return parts;
+}
+
 std::string UrlParts::text() const {
   const auto marked = [](char mark, const std::string& part) {
     return part.empty() ? "" : mark + part;

@@ -18,7 +18,15 @@ struct UrlParts {
 
   // Takes any text, a relative reference too.
   static UrlParts split(std::string_view text);
+  // Takes each part as it is to be written, escapes included, and keeps it in its own field: a
+  // delimiter that would end a part early is escaped. Fails where that cannot be done, as for a
+  // scheme that is none, or a port or a host that holds what would end it.
+  static UrlParts join(const std::string& scheme, const std::string& host, const std::string& port,
+                       const std::string& path, const std::string& query,
+                       const std::string& fragment);
   std::string text() const;
+
+  bool operator==(const UrlParts&) const = default;
 };
 
 // A URL with a scheme. The product's own are morvane://HOST/PROJECT/path, where a folder's ends in

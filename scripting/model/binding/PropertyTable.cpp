@@ -142,7 +142,11 @@ Code PropertyTable::construct(ProductObject& object, const Array& args) const {
   const Binding* form = chooseForm(findForms(KtCore::kConstructorID), object, args);
   const Code code = form ? checkArguments(*form, object, args).code : KtCore::kBadArgument;
   if (code != kOk) return args.length() == 1 ? kOk : code;
-  form->function(object, args);
+  try {
+    form->function(object, args);
+  } catch (const UnfitArgument&) {
+    return KtCore::kWrongArgumentType;
+  }
   return kOk;
 }
 
