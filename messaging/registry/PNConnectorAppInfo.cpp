@@ -63,6 +63,12 @@ bool PNConnectorAppInfoList::setProcessID(const KoString& specifier, int32_t pid
   return true;
 }
 
+int32_t PNConnectorAppInfoList::getProcessID(const KoString& specifier) const {
+  ObjectLock lock(*this);
+  const auto record = std::ranges::find(records_, specifier, &Registration::specifier);
+  return record == records_.end() ? 0 : record->processID;
+}
+
 KoString PNConnectorAppInfoList::resolveRedirect(const PNConnectorAppInfo& record) const {
   KoString path;
   const PNConnectorAppInfo* link = &record;

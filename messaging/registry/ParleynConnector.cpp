@@ -165,8 +165,8 @@ bool ParleynConnector::messageDigest(const KoString& specifier) {
 }
 
 int32_t ParleynConnector::getProcessID(const KoString& specifier) {
-  const auto record = lookup(specifier);
-  return record ? record->processID : 0;
+  const auto records = ensureList();
+  return records ? records->getProcessID(specifier) : 0;
 }
 
 bool ParleynConnector::setProcessID(const KoString& specifier, int32_t pid) {
