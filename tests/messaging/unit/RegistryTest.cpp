@@ -203,7 +203,7 @@ TEST_F(Registry, ListsWhatRunningApplicationsSayOfThemselves) {
   }
 }
 
-TEST(FolderScan, VisitsEverythingUntilItIsRefused) {
+TEST(FolderScan, VisitsTheFirstItemsOfEachFolderUntilItIsRefused) {
   struct Counter : ParleynUtils::FileFilter {
     bool acceptFile(const KoString&) override { return ++files != refuseAt; }
     int files = 0, refuseAt = 0;
@@ -212,9 +212,10 @@ TEST(FolderScan, VisitsEverythingUntilItIsRefused) {
   fs::create_directories("top/full");
   fs::create_directory_symlink("..", "top/full/circle");
   for (int i = 0; i < 300; ++i) std::ofstream("top/full/" + std::to_string(i));
-  EXPECT_TRUE(counter.scan("top") && counter.files == 301);
-  counter.refuseAt = 310;
-  EXPECT_TRUE(!counter.scan("top") && !counter.scan("absent") && counter.files == 310);
+  for (int i = 0; i < 3; ++i) std::ofstream("top/" + std::to_string(i));
+  EXPECT_TRUE(counter.scan("top") && counter.files == 256 + 3);
+  counter.refuseAt = 300;
+  EXPECT_TRUE(!counter.scan("top") && !counter.scan("absent") && counter.files == 300);
 }
 
 TEST(FolderScan, CollectsVisibleScripts) {
