@@ -185,6 +185,22 @@ TEST_F(Registry, WritesRegistrationDocuments) {
   EXPECT_EQ(connector.writeRegistrationXML("stranger"), "");
 }
 
+TEST_F(Registry, KnowsTheSuiteThatItBelongsTo) {
+  ParleynConnector& connector = startWith(registrations({"editor-1.0"}));
+  EXPECT_EQ(connector.writeRegistrationXML("groups"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n"
+            "\t<Other orvexCode=\"/orvex/parleyn/groups\">\n"
+            "\t\t<Data key=\"Group000\">/orvex/parleyn/groups/tn/3/morvane-3.0</Data>\n"
+            "\t</Other>\n</Configuration>\n");
+
+  EXPECT_FALSE(connector.discoverRunning());
+  const InterAppStream sdk("morvane-3.0#thread");
+  EXPECT_TRUE(connector.discoverRunning());
+  install(registrations({"morvane-3.0"}), "sdk.product");
+  connector.freeList();
+  EXPECT_FALSE(connector.discoverRunning()) << "it is installed";
+}
+
 TEST_F(Registry, ListsWhatRunningApplicationsSayOfThemselves) {
   startWith(registrations({"app-1.0", "idle-1.0", "other-1.0"}) +
             "[/orvex/parleyn/groups]\nGroup0=/orvex/parleyn/groups/suite/3/idle-1.0\n");
