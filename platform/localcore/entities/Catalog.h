@@ -25,6 +25,7 @@ class Catalog : public Object {
 
   // Lets go of the store and of all objects. Those that a caller still holds fail from now on.
   void close();
+  bool isClosed() const { return closed_; }
 
   // Writes to the store, and notifies when that is done.
   void change(const std::function<void()>& change, NotifyType type = NotifyType::kNotify);
