@@ -313,7 +313,8 @@ void assignMember(Runtime& runtime, LiveObject& object, const String& name, duk_
   }
 
   const std::optional<Member> member = lookUp(context, object, name);
-  if (member && member->kind != MemberKind::kReadWrite) throwError(context, kReadOnly, {}, name);
+  if (member && member->kind != MemberKind::kReadWrite && !object.judgesReadOnlyWrites())
+    throwError(context, kReadOnly, {}, name);
   int32_t id = member ? member->id : 0;
   if (!member) require(context, name, [&](Error*) { return object.createIDForName(name, id); });
 
