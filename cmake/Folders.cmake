@@ -8,6 +8,8 @@
 #   USES    what the folder's headers need; passed on to its users
 #   HIDES   what only its sources need, third-party libraries above all
 #   EXCEPT  subfolders that are targets of their own
+#
+# Every folder's sources may also use platform/lifetime, whose headers go nowhere else.
 function(morvane_folder target kind)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;HIDES;EXCEPT")
 
@@ -19,7 +21,7 @@ function(morvane_folder target kind)
 
   morvane_header_tree(${target} tree)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${tree}>)
-  target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+  target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES} $<BUILD_INTERFACE:lifetime>)
 
   if(kind STREQUAL SHARED)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME morvane-${target} VERSION ${PROJECT_VERSION}

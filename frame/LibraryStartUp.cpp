@@ -4,6 +4,7 @@
 
 #include "frame/Morvane.h"
 #include "frame/Shielded.h"
+#include "platform/lifetime/Forever.h"
 #include "scripting/model/MVGlobals.h"
 #include "scripting/objects/ProductClasses.h"
 
@@ -13,7 +14,7 @@ using namespace KtCore;
 
 LibraryStartUp& LibraryStartUp::get() {
   // Never destroyed: at the process's exit the core may be gone first.
-  static auto* const instance = new LibraryStartUp;
+  static lifetime::Forever<LibraryStartUp> instance;
   return *instance;
 }
 

@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "frame/SDKContext.h"
+#include "platform/lifetime/Forever.h"
 
 namespace MVScripting {
 
 LifeCycle& LifeCycle::get() {
   // Never destroyed: the process's exit runs no shut-down.
-  static auto* const instance = new LifeCycle;
+  static lifetime::Forever<LifeCycle> instance;
   return *instance;
 }
 

@@ -44,16 +44,16 @@ void setDebugLevel(const Variant& value) {
   if (level >= 0 && level <= kHighestDebugLevel) engine->setDebugLevel(level);
 }
 
+// A value that is not a string is opened all the same, by its text, and then refused.
 Code goToURL(const Array& args) {
   if (args.length() != 1) return kMissingArgument;
-  if (!args[0].isString()) return kWrongArgumentType;
 
   String text = args[0].getString();
   if (!text.startsWith("http") && !text.startsWith("mailto")) text = "http://" + text;
   const CFRef url(
       CFURLCreateWithString(kCFAllocatorDefault, makeCFString(text.view()).get(), nullptr));
   if (url) LSOpenCFURLRef(url.get());
-  return kOk;
+  return args[0].isString() ? kOk : kWrongArgumentType;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ ToolkitRoot::ToolkitRoot(int32_t hostValue) {
       Wexel::HostConfiguration{.hostValue = hostValue},
       Wexel::HostCallbacks{.invokeScriptMethod = Wexel::invokeInRunningEngine});
   if (toolkit_->initialize(nullptr) == kOk)
-    toolkit_->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+    toolkit_->setApplicationFont("dialog", Wexel::OS_Wexel::kDefaultDialogFont, nullptr);
 }
 
 ToolkitRoot::~ToolkitRoot() {

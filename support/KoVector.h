@@ -7,6 +7,11 @@
 namespace KtObjects {
 
 // A vector of untyped pointers. It never owns what they point to.
+//
+// So it holds only lists of things that belong elsewhere, such as a messaging context's endpoints,
+// which their scripts and hosts own and which take themselves off the list. A list that owns its
+// elements (messages, handlers, ping rows, records) is a standard container of owning values, so
+// that no removal can leak one and no copy can free one twice.
 class KoVectorBase : public KoHeap {
  public:
   KoVectorBase() = default;

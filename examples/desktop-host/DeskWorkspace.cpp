@@ -14,6 +14,11 @@ Rect DeskWorkspace::getBounds() {
   return MacOS_fromQDRect(content);
 }
 
+// A proxy that cannot be made fails the script's call with the reason.
 Ref<ElementBase> DeskWorkspace::createContainer() {
-  return ProxyWindowElement::findOrCreate(this, window_, MacOS_WindowWidget::create);
+  Error errors;
+  ProxyWindowElement* proxy =
+      ProxyWindowElement::findOrCreate(this, window_, MacOS_WindowWidget::create, &errors);
+  if (!proxy) throw RuntimeError(errors);
+  return proxy;
 }

@@ -207,7 +207,6 @@ bool DesktopHost::startToolkit() {
   toolkit_ = makeRef<Wexel::OS_Wexel>(kConfiguration, callbacks);
   InstallEventHandler(GetApplicationEventTarget(), handleCommand, kCommandEvents, this, nullptr);
   if (toolkit_->initialize(nullptr) != kOk) return false;
-  toolkit_->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
   const auto [general, menu, command] = kMenuPrefixes;
   if (toolkit_->setMenuIdPrefixes(general, menu, command, nullptr) != kOk) return false;
   toolkit_->showMenuBar(mainWindow_);

@@ -40,7 +40,6 @@ function openDocument(title, states) {
   bar.margins = [8, 3, 8, 3];
   bar.spacing = 16;
   states.forEach(function (state) { bar.add("statictext", undefined, state); });
-  bar.layout.layout(true);
   return document;
 }
 

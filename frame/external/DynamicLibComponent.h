@@ -12,7 +12,6 @@ class DynamicLibComponent final : public KtCore::LiveComponent {
   DynamicLibComponent();
 
   KtCore::Code load(const KtCore::FileSpec& file, const KtCore::Array& args, KtCore::Error* errors);
-  bool isLoaded() const { return library_.isLoaded(); }
 
   // A function that the library exports but did not list becomes a method when it is asked for.
   KtCore::Code getIDForName(KtCore::LiveObject& owner, const KtCore::String& name,

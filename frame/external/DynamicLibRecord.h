@@ -29,7 +29,6 @@ class DynamicLibRecord {
   // Ends the library's classes and calls FDTerminate. The code stays in the process.
   void unload();
 
-  bool isLoaded() const { return static_cast<bool>(bundle_); }
   int32_t getVersion() const { return entries_.getVersion ? entries_.getVersion() : 0; }
 
   // Function names with their argument letters.

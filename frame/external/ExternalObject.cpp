@@ -15,7 +15,8 @@ using namespace KtCore;
 
 namespace {
 
-// By the resolved path. A library stays here until KtCore ends.
+// By the resolved path. A library stays here until KtCore ends, terminated or not: a terminated one
+// is not loaded again before that.
 using LibraryTable = std::map<String, Ref<DynamicLibComponent>>;
 
 LibraryTable& loadedLibraries() {
@@ -32,7 +33,7 @@ Code obtainLibrary(const FileSpec& file, Array args, Ref<DynamicLibComponent>& l
                    Error* errors) {
   const String path = file.getResolvedPath();
   const auto known = loadedLibraries().find(path);
-  if (known != loadedLibraries().end() && known->second->isLoaded()) {
+  if (known != loadedLibraries().end()) {
     library = known->second;
     return kOk;
   }

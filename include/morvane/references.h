@@ -11,6 +11,10 @@
  *   - one that a procedure returns is borrowed, and may be a new object that nobody holds yet.
  *     Call AddRef on it before anything else, and Release when done;
  *   - one that a procedure stores through a pointer is already counted for the receiver.
+ *
+ * The session that DorlibInterface's CreateSession stores is one of these. Give it back either with
+ * Release or with ReleaseSession, which releases it too, but not with both, and before the SDK's
+ * Shutdown: the core's end releases only what the core itself holds.
  */
 typedef void* QRef;
 

@@ -11,6 +11,7 @@
 #include "messaging/context/ParleynThread.h"
 #include "messaging/transport/InterAppStream.h"
 #include "messaging/wire/MessageGlobals.h"
+#include "platform/lifetime/Forever.h"
 
 namespace KtObjects {
 namespace {
@@ -54,8 +55,8 @@ class AwaitedAnswer {
 
   // Never destroyed: the message thread may be pinging while the process exits.
   static Desk& desk() {
-    static Desk& instance = *new Desk;
-    return instance;
+    static lifetime::Forever<Desk> instance;
+    return *instance;
   }
 
   void fileArrivals() {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "messaging/Specifier.h"
+#include "platform/lifetime/Forever.h"
 
 namespace KtObjects {
 namespace {
@@ -18,8 +19,8 @@ std::mutex sharedStreamMutex;
 
 // Never destroyed: the message thread may still use it while the process exits.
 std::shared_ptr<InterAppStream>& sharedStream() {
-  static auto& stream = *new std::shared_ptr<InterAppStream>;
-  return stream;
+  static lifetime::Forever<std::shared_ptr<InterAppStream>> stream;
+  return *stream;
 }
 
 CFRef<CFStringRef> portName(const KoString& name) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/broker/Services.h"
+#include "platform/lifetime/Forever.h"
 
 namespace broker {
 namespace {
@@ -22,7 +23,7 @@ struct Directory {
 
 // Never destroyed: a host may stop the broker from a destructor of its own at exit.
 Directory& directory() {
-  static auto* const instance = new Directory;
+  static lifetime::Forever<Directory> instance;
   return *instance;
 }
 

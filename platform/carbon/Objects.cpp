@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/carbon/views/View.h"
+#include "platform/lifetime/Forever.h"
 
 struct carbon::ViewClass {
   EventHandlerUPP handler;
@@ -16,8 +17,8 @@ using namespace carbon;
 namespace {
 
 auto& viewClasses() {
-  static auto& classes = *new std::map<std::string, ViewClass, std::less<>>;
-  return classes;
+  static lifetime::Forever<std::map<std::string, ViewClass, std::less<>>> classes;
+  return *classes;
 }
 
 // Answers the view's own user data in `instance`.

@@ -1,4 +1,5 @@
 #include "platform/ktcore/Context.h"
+#include "platform/lifetime/Forever.h"
 
 namespace KtCore {
 namespace {
@@ -8,7 +9,7 @@ thread_local KtScript::Engine* currentEngine = nullptr;
 }  // namespace
 
 Context& Context::get() {
-  static auto* const instance = new Context;
+  static lifetime::Forever<Context> instance;
   return *instance;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ktcore/Error.h"
+#include "platform/lifetime/Forever.h"
 
 #include <algorithm>
 #include <mutex>
@@ -43,7 +44,7 @@ struct Definitions {
 
 // Never destroyed: errors may be described while the process exits.
 Definitions& definitions() {
-  static auto* const instance = new Definitions;
+  static lifetime::Forever<Definitions> instance;
   return *instance;
 }
 

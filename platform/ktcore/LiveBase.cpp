@@ -1,4 +1,5 @@
 #include "platform/ktcore/LiveBase.h"
+#include "platform/lifetime/Forever.h"
 
 #include <mutex>
 
@@ -16,7 +17,7 @@ struct InternedNames {
 
 // Never destroyed: objects may outlive the library's statics.
 InternedNames& internedNames() {
-  static auto* const instance = new InternedNames;
+  static lifetime::Forever<InternedNames> instance;
   return *instance;
 }
 

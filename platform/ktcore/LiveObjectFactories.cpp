@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/ktcore/LiveObject.h"
+#include "platform/lifetime/Forever.h"
 
 namespace KtCore {
 namespace {
@@ -14,7 +15,7 @@ struct Registry {
 
 // Never destroyed: a host may exit without ending the library.
 Registry& registry() {
-  static auto* const instance = new Registry;
+  static lifetime::Forever<Registry> instance;
   return *instance;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ktscript/DataPool.h"
+#include "platform/lifetime/Forever.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -15,7 +16,7 @@ struct Pool {
 
 // Never destroyed: symbols may be asked for while the process ends.
 Pool& pool() {
-  static auto* const instance = new Pool;
+  static lifetime::Forever<Pool> instance;
   return *instance;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ktscript/duktape/Runtime.h"
 #include "platform/ktscript/duktape/Strings.h"
 #include "platform/ktscript/duktape/Wrappers.h"
+#include "platform/lifetime/Forever.h"
 
 namespace KtScript {
 
@@ -33,7 +34,7 @@ struct EngineList {
 
 // Never destroyed: a host may exit without ending its engines.
 EngineList& engineList() {
-  static auto* const instance = new EngineList;
+  static lifetime::Forever<EngineList> instance;
   return *instance;
 }
 

@@ -71,7 +71,7 @@ extern "C" [[gnu::visibility("default")]] int32_t JYTInitialize(KDXGetProcAddres
 extern "C" [[gnu::visibility("default")]] void JYTTerminate() {
   const Call call;
   if (users == 0 || --users > 0) return;
-  Session::releaseAll();
+  Session::endAll();
   withdrawProcedures();
   broker = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/ktcore/ScriptObject.h"
+#include "platform/lifetime/Forever.h"
 #include "scripting/model/CatchAll.h"
 #include "scripting/model/MVNotify.h"
 
@@ -33,7 +34,7 @@ class Records {
  public:
   // Never destroyed: the core's threads may notify while the process exits.
   static Records& get() {
-    static auto* const instance = new Records;
+    static lifetime::Forever<Records> instance;
     return *instance;
   }
 

@@ -40,6 +40,33 @@ withPalette("check boxes toggle and radio groups exclude, also by notify", funct
   assertLog(["onClick btrue", "onClick btrue", "onClick atrue"]);
 });
 
+// Removing what stood between two runs leaves two buttons on in one. Either, clicked or told to
+// click, then turns the other off, in its element and on screen.
+withPalette("a click leaves one radio button on in its run", function (window) {
+  window.radios = ["a", "-", "b", "-", "c"].map(function (text) {
+    var radio = window.add(text === "-" ? "statictext" : "radiobutton", undefined, text);
+    radio.value = true;
+    return radio;
+  });
+  window.radios.forEach(function (radio) {
+    logCallbacks(radio, ["onClick"], function () { return radio.text; });
+  });
+}, function (window) {
+  var a = window.radios[0], b = window.radios[2], c = window.radios[4];
+  function state() {
+    return [a, b, c].map(function (radio) {
+      return radio.value + "/" + (ink(radio, [0, 0, 16, radio.size.height]) > 0);
+    });
+  }
+  window.remove(window.radios[1]);
+  robot.click(a);
+  assertEqual(state(), ["true/true", "false/false", "true/true"]);
+  window.remove(window.radios[3]);
+  c.notify("onClick");
+  assertEqual(state(), ["false/false", "false/false", "true/true"]);
+  assertLog(["onClick a", "onClick c"]);
+});
+
 withPalette("a tool button is flat until it is checked", function (window) {
   window.tool = window.add("iconbutton", [0, 0, 30, 30], kRedPNG, {style: "toolbutton", toggle: true});
   window.empty = window.add("iconbutton");

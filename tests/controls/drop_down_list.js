@@ -38,7 +38,7 @@ withDropDown("it starts empty, and a choice clicks before it changes", function 
 
 withDropDown("it keeps its item through inserts and removals", function (list) {
   list.selection = 2;
-  assertLog(["onChange MMMM", "onChange MMMM"]);
+  assertLog(["onChange MMMM"]);
   var shown = shownInk(list);
   list.add("item", "x", 2);
   list.add("item", "y", 0);
@@ -57,6 +57,7 @@ withDropDown("a disabled item is let go, and passed over", function (list) {
   list.selection = 2;
   list.items[2].enabled = false;
   assertEqual(list.selection, null);
+  assertLog(["onChange MMMM", "onChange null"]);
   choose(list, ["Down", "Down", "Return"]);
   assertEqual(selectedText(list), "last");
 });

@@ -107,6 +107,27 @@ withList("a script's selection adds, and null clears", 5, {multiselect: true}, f
   assertEqual(robot.count(list, kSelectionColor, 0), 0);
 });
 
+withList("each change a script makes tells onChange once", 5, {multiselect: true}, function (list) {
+  var items = list.items;
+  [[function () { list.selection = 0; }, ["onChange 0"]],
+   [function () { list.selection = 0; }, []],
+   [function () { list.selection = [1, 2]; }, ["onChange 0,1,2"]],
+   [function () { items[3].selected = true; }, ["onChange 3"]],
+   [function () { list.selection = [0, 3]; }, ["onChange 0,3"]],
+   [function () { items[3].selected = false; }, ["onChange 0"]],
+   [function () { list.remove(0); }, ["onChange null"]]
+  ].forEach(function (row) {
+    row[0]();
+    assertLog(row[1], String(row[0]));
+  });
+});
+
+withList("so does a list of one selected item, given several", 5, {}, function (list) {
+  list.selection = [1, 2];
+  list.selection = [list.items[3], list.items[1]];
+  assertLog(["onChange 1", "onChange 3"]);
+});
+
 withList("a disabled list is grey and ignores the user", 5, {}, function (list) {
   list.enabled = false;
   robot.click(list, inRow(1));

@@ -49,6 +49,24 @@ withPalette("a scroll bar moves by its step and its jump", function (window) {
   assertLog([], "it takes no focus");
 });
 
+withPalette("a bound that passes the others takes them along, the control too", function (window) {
+  window.slider = logValues(window.add("slider", [0, 0, 115, 20], 50, 0, 100));
+  window.bar = logValues(window.add("scrollbar", [0, 30, 200, 45], 50, 20, 100));
+  window.progress = window.add("progressbar", [0, 50, 200, 66], 50, 100);
+}, function (window) {
+  [[window.slider, "minvalue", 200, [200, 200, 200]], [window.bar, "maxvalue", 10, [10, 10, 10]],
+   [window.progress, "maxvalue", 10, [0, 10, 10]]].forEach(function (row) {
+    row[0][row[1]] = row[2];
+    assertEqual([row[0].minvalue, row[0].value, row[0].maxvalue], row[3], row[1]);
+  });
+  assertLog(["onChange 200", "onChange 10"]);
+  // The control holds the value the element holds: one step, a hundredth, down from there.
+  window.slider.minvalue = 0;
+  window.slider.active = true;
+  robot.key(window, "Left");
+  assertLog(["onChange 198"]);
+});
+
 withPalette("a progress bar fills in proportion", function (window) {
   window.bar = window.add("progressbar", [0, 0, 200, 16], 0, 10);
   window.busy = window.add("progressbar", [0, 0, 200, 16], 0, Infinity);

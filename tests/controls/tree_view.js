@@ -72,6 +72,12 @@ withTree("a nested item is selected and deselected while it has a row", function
   assertThrows(-36, function () { nested.checked = true; });
 });
 
+withTree("a script's selection of several items tells onChange once", function (tree, a) {
+  tree.selection = [tree.items[1], a];
+  tree.items[1].selected = false;
+  assertLog(["onChange z", "onChange null"]);
+});
+
 withTree("a disabled node stays shut", function (tree, a) {
   a.enabled = false;
   clickTriangle(tree, 0, 0);

@@ -11,7 +11,10 @@ print([Wexel.workspace.name, readme.text, readme.active, details.parent.text].jo
 END
 desktop-host "$example" ready.js >output &
 app=$!
-until [[ -s output ]]; do sleep 0.05; done
+until [[ -s output ]]; do
+  kill -0 $app 2>/dev/null || fail "the host ended before it ran its scripts"
+  sleep 0.05
+done
 expect 0 'desk Readme.txt true Inspector' cat output
 until xdotool search --name 'Readme.txt – Project Alpha — Morvane Desk' >/dev/null; do sleep 0.05; done
 kill -0 $app || fail "the host did not go on serving its windows"

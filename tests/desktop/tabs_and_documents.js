@@ -63,13 +63,15 @@ test("the close key of a tab asks onClose, and other keys do not", function () {
 });
 
 test("a close that onClose refuses keeps the tab, and an allowed one ends its view", function () {
+  history.show();
+  assertLog(["deactivate Files", "activate History"]);
   history.onClose = function () { log.push("history?"); return false; };
   history.close();
-  assertEqual(hasView(history), true);
+  assertEqual([hasView(history), history.visible, history.active], [true, true, true]);
   history.onClose = function () { log.push("history!"); };
   history.close();
-  assertLog(["history?", "history!"]);
-  assertEqual(hasView(history), false);
+  assertLog(["history?", "history!", "deactivate History", "activate Files"]);
+  assertEqual([hasView(history), history.visible, history.active], [false, false, false]);
   assertEqual(files.active, true, "the other tab is active again");
 });
 
@@ -106,14 +108,17 @@ test("a document takes an existing file as its proxy, and gives it up", function
   assertEqual(doc.proxy, undefined);
 });
 
-test("the status bar is a group of the document's that scripts fill", function () {
+test("the status bar is a group of the document's, filled before the first show", function () {
   var doc = desk.add("document", "Status");
-  doc.show();
   var bar = doc.statusbar;
-  var label = bar.add("statictext", undefined, "Ready");
-  bar.layout.layout(true);
-  assertEqual([bar.type, label.text], ["group", "Ready"]);
-  assert(robot.frame(label)[2] > robot.frame(label)[0], "the label has room");
+  var label = bar.add("statictext", undefined, "Modified");
+  doc.show();
+  robot.settle();
+  assertEqual([bar.type, label.text], ["group", "Modified"]);
+  var frame = robot.frame(label), height = bar.size[1];
+  assert(frame[2] > frame[0] && label.bounds[3] <= height, "the label has room in the bar");
+  assertEqual(Math.abs(label.bounds[1] + label.bounds[3] - height) <= 1, true, "it is centred");
+  assert(robot.count(label, 0x000000, 100) > 20, "the label shows");
 });
 
 test("a document's onClose can refuse, and an allowed close ends its view", function () {
@@ -121,11 +126,18 @@ test("a document's onClose can refuse, and an allowed close ends its view", func
   doc.show();
   doc.onClose = function () { log.push("draft?"); return false; };
   doc.close();
-  assertEqual([doc.visible, hasView(doc)], [true, true]);
+  assertEqual([doc.visible, doc.active, hasView(doc)], [true, true, true]);
   doc.onClose = function () { log.push("draft!"); return true; };
+  doc.onDeactivate = note("deactivate Draft");
   doc.close();
-  assertLog(["draft?", "draft!"]);
-  assertEqual(hasView(doc), false);
+  assertLog(["draft?", "draft!", "deactivate Draft"]);
+  assertEqual([doc.visible, doc.active, hasView(doc)], [false, false, false]);
+  var documents = [];
+  for (var i = 0; i < doc.parent.children.length; ++i) {
+    var each = doc.parent.children[i];
+    if (each.type === "document" && each.active) documents.push(each.text);
+  }
+  assertEqual(documents.length, 1, "one document of the group is active: " + documents);
 });
 
 test("a tab's menu opens from its strip, and goes when the tab has none", function () {

@@ -26,3 +26,11 @@ for block in *.block; do
 done
 
 expect 0 $'Checked in\nWarmer colours\nThe answer is 42' cat README-[123].block.folder/output
+expect 0 $'Done\nMounted; other changes: 1' cat scripting-[12].block.folder/output
+
+# A reader runs the first blocks again, in the same folder.
+for block in README-1 scripting-1 scripting-2; do
+  (cd $block.block.folder && XDG_DATA_HOME=$PWD robot-host ../$block.block >again) || fail "$block again"
+done
+expect 0 $'Checked in\nDone\nMounted already; other changes: 0' \
+  cat README-1.block.folder/again scripting-[12].block.folder/again

@@ -12,14 +12,18 @@ using namespace KtCore;
 
 class BareEngine : public testing::Test {
  protected:
-  BareEngine() {
+  BareEngine() { start(); }
+  ~BareEngine() override { end(); }
+
+  void start() {
     KtCore::InitTerm::init();
     KtScript::InitTerm::init();
     KtObjects::ExternalObjectFactory::registerFactory();
     engine = KtScript::Engine::createEngine();
   }
 
-  ~BareEngine() override {
+  void end() {
+    engine = nullptr;
     KtScript::InitTerm::exit();
     KtCore::InitTerm::exit();
   }
@@ -34,8 +38,8 @@ class BareEngine : public testing::Test {
 };
 
 TEST_F(BareEngine, LoadsTheSDKAsAPlugin) {
-  run("ExternalObject.searchFolders = '../lib'");
   for (int round = 0; round < 2; ++round) {
+    run("ExternalObject.searchFolders = '../lib'");
     EXPECT_EQ(
         run("var sdk = new ExternalObject('lib:libmorvane.so'); [sdk.isValid(), sdk.version]"),
         "true,1");
@@ -43,12 +47,18 @@ TEST_F(BareEngine, LoadsTheSDKAsAPlugin) {
                   "[status.isSuccess, MVSession.isValid, typeof MVNotify, Morvane.MENUBAR,"
                   " typeof flags.SHARED, typeof Wexel, typeof Parleyn]"),
               "true,true,function,menubar,number,undefined,undefined");
-    if (round == 1) break;  // KtCore's end unloads it
 
     EXPECT_EQ(run("sdk.terminate(); [typeof MVStatus, typeof Morvane, typeof print]"),
               "undefined,undefined,undefined");
     EXPECT_EQ(run("status.isSuccess"), "error 45");
     EXPECT_EQ(run("flags.SHARED"), "error 45");
+
+    // It can start again only once KtCore has ended.
+    EXPECT_EQ(run("sdk = new ExternalObject('lib:libmorvane.so'); [sdk.version, typeof MVStatus]"),
+              "0,undefined");
+    EXPECT_EQ(run("sdk.isValid()"), "error 24");
+    end();
+    start();
   }
 }
 

@@ -38,6 +38,7 @@ test("terminating, even from inside a call, finalises what is left once", functi
   assertEqual(typeof Box, "undefined");
   assertThrows(45, function () { box.label });
   box = null;
-  assertEqual(new ExternalObject("lib:Probe").takeJournal(),
+  // Under another path the same file is another library, which shares the first one's journal.
+  assertEqual(new ExternalObject("lib:Plugins/Probe.framework/Probe.so").takeJournal(),
               "finalize(123:9) unregister terminate initialize() ");
 });

@@ -1,6 +1,7 @@
 #include "../harness/assert.js"
 
 var probe = new ExternalObject("lib:Probe", 1.5, "x");
+var probeByItsFile = "lib:Plugins/Probe.framework/Probe.so";
 
 test("objects of one library share it", function () {
   assertEqual(new ExternalObject("lib:Probe.framework", "again").version, 7);
@@ -36,14 +37,16 @@ test("only the library's own functions are methods", function () {
       function (name) { assertThrows(24, function () { probe["FD" + name] }, name) });
 });
 
-test("a terminated library is loaded afresh", function () {
+test("a terminated library stays ended, for new objects too", function () {
   probe.unload();
   assertEqual(probe.version, 7);
   probe.terminate();
-  var fresh = new ExternalObject("lib:Probe");
-  assertEqual(fresh.takeJournal(), "unregister terminate initialize() ");
-  assertEqual(probe.version, 0);
+  var later = new ExternalObject("lib:Probe");
+  assertEqual([probe.version, later.version], [0, 0]);
   assertThrows(24, function () { probe.show() });
+  assertThrows(24, function () { later.takeJournal() });
+  // Under another path the same file is another library, which shares the first one's journal.
+  assertEqual(new ExternalObject(probeByItsFile).takeJournal(), "unregister terminate initialize() ");
 });
 
 test("the search", function () {

@@ -71,12 +71,23 @@ test("every type has exactly its members and is reachable by its name", function
 test("list items show only some of the common members", function () {
   var item = kEvents +
       " properties parent toSource type enabled text checked expanded index selected " +
-      "toString valueOf subItems" + kImage;
+      "toString valueOf subItems add find items remove removeAll" + kImage;
   var window = new Window("palette");
   assertMembers(window.add("listbox").add("item"), item);
   assertMembers(window.add("dropdownlist").add("separator"), item);
-  assertMembers(window.add("treeview").add("node"), item + " add find items remove removeAll");
+  assertMembers(window.add("treeview").add("node"), item);
   assertEqual(window.add("listbox").add("item").helpTip, undefined);
+});
+
+test("only a node takes items", function () {
+  var window = new Window("palette"), tree = window.add("treeview");
+  [window.add("listbox").add("item"), window.add("dropdownlist").add("separator"),
+   tree.add("item"), tree.add("node { type: 'item' }")].forEach(function (item) {
+    var error = assertThrows(1, function () { item.add("item", "x"); }, item.type);
+    assert(/Can only add\(\) to a list element/.test(String(error)), String(error));
+    assertEqual(item.items.length, 0);
+  });
+  assertEqual(tree.add("item { type: 'node' }").add("item", "x").text, "x");
 });
 
 test("a type is refused under the wrong parent", function () {

@@ -61,5 +61,28 @@ TEST(Workspace, HoldsElementsThroughItsContainerUntilTheToolkitEnds) {
   EXPECT_EQ(workspace->getContainer(), nullptr);
 }
 
+// A container that cannot be made yet fails each call with its own error, and is asked again.
+struct LateWorkspace : UIWorkspace {
+  explicit LateWorkspace(TestHost& host) : UIWorkspace("late"), host(host) {}
+
+  Ref<ElementBase> createContainer() override {
+    if (!ready) throw RuntimeError(kCannotCreateControl);
+    return toElement(host.run("new Window('palette')"));
+  }
+
+  TestHost& host;
+  bool ready = false;
+};
+
+TEST(Workspace, PassesOnWhyItsContainerCouldNotBeMade) {
+  TestHost host;
+  const auto workspace = makeRef<LateWorkspace>(host);
+  host.toolkit().setCurrentWorkspace(workspace.get());
+  EXPECT_EQ(host.outcome("Wexel.workspace.add('button', 'Go')"), "506");
+  EXPECT_EQ(host.outcome("Wexel.workspace.findElement('go')"), "506");
+  workspace->ready = true;
+  EXPECT_EQ(host.outcome("Wexel.workspace.add('button', 'Go').text"), "Go");
+}
+
 }  // namespace
 }  // namespace Wexel

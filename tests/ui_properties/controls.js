@@ -27,6 +27,20 @@ test("a value and its bounds stay in order", function () {
   });
 });
 
+test("without a widget, a bound takes the others along, and the widget gets all three", function () {
+  betweenRuns("{ up: Slider { value: 50 }, down: Scrollbar { minvalue: 20, value: 50 } }",
+              function (dialog) {
+    dialog.up.minvalue = 200;
+    dialog.down.maxvalue = 10;
+  }, function (dialog) {
+    [[dialog.up, [200, 200, 200]], [dialog.down, [10, 10, 10]]].forEach(function (row) {
+      var widget = probe.widget(row[0]);
+      assertEqual([row[0].minvalue, row[0].value, row[0].maxvalue], row[1]);
+      assertEqual([widget.minimum, widget.value, widget.maximum], row[1]);
+    });
+  });
+});
+
 test("the deltas are numbers, and leave each other alone", function () {
   var bar = window.add("scrollbar");
   bar.stepdelta = 2;

@@ -70,7 +70,7 @@ test("one item is selected", function () {
    [function () { list.selection = 3; }, "d", 3],
    [function () { list.selection = []; }, "", 4],
    [function () { list.add("item {text: 'e', selected: true}"); }, "e", 5],
-   [function () { list.remove("e"); }, "", 5]
+   [function () { list.remove("e"); }, "", 6]
   ].forEach(function (row) {
     row[0]();
     assertEqual([selected(list), list.changes], row.slice(1), String(row[0]));

@@ -1,28 +1,64 @@
-// ./run tools/reference/generate.js > docs/reference.md
+// XDG_DATA_HOME=$(mktemp -d) ./run tools/reference/generate.js > docs/reference.md
+// (a project is made and deleted for a notification, so a store of its own is best)
 #include "specimens.js"
 
 var tables = new ExternalObject("lib:MemberTables");
 var READ_ONLY = "1", METHOD = "5";
 var SHARED_TITLES = {"Windows": "dialog, palette, window", "Controls and containers": "All of them"};
 
+// Where a table's type misleads, what the member reads and takes; the table's type stays beside
+// it. Keyed by the heading and the member, or by the member and its declared type.
+var ACTUAL_TYPES = {
+  "margins number": "Margins (declared number); takes a Margins, an array [left, top, right, bottom] or " +
+             "one number for all four",
+  "alignment string": "string or [horizontal, vertical] (declared string); takes a name such as " +
+               "\"fill\" or a pair of names, reads what it was given, undefined until then",
+  "alignChildren string": "string or [horizontal, vertical] (declared string); takes a name such as " +
+                   "\"fill\" or a pair of names, reads what it was given",
+  "A control's titleLayout/alignment": "[horizontal, vertical] of Wexel.Alignment numbers " +
+                                       "(declared string); takes a pair of names or numbers",
+  "preferenceState MVPrefernceState": "number, one of MVPreferenceStateConstants (declared " +
+                               "MVPrefernceState)",
+};
+
+// Rows whose table text misleads, written out whole; null leaves a row out.
+var ACTUAL_ROWS = {
+  "MVNotify, as a notification callback receives it/new": null,
+  "MVNotify, as a notification callback receives it/notifyType":
+      "`notifyType` number, read-only: one of MVNotifyTypeConstants",
+  "MVNotify, as a notification callback receives it/data":
+      "`data` Object, read-only: the userData that the callback was pushed with, or null",
+  "ExternalObject/search": "`search(specifier: string)` File: the library that `new ExternalObject` " +
+                           "would load; throws 48 when there is none, 8 without \"lib:\", 20 " +
+                           "without an argument",
+};
+
+function actualType(key) {
+  return Object.prototype.hasOwnProperty.call(ACTUAL_TYPES, key) ? ACTUAL_TYPES[key] : "";
+}
+
 // A method's signature is "result,name:type,..."; a property's starts with its type.
-function describeRow(line) {
+function describeRow(line, heading) {
   var fields = line.split("\t"), name = fields[0], kind = fields[1];
   var items = fields[2].split("/t")[0].split(";")[0].replace(/:/g, ": ").split(",");
   var type = items[0] && items[0] !== "undefined" ? items[0] : "";
+  if (ACTUAL_ROWS.hasOwnProperty(heading + "/" + name)) return ACTUAL_ROWS[heading + "/" + name];
+  if (kind !== METHOD) type = actualType(heading + "/" + name) || actualType(name + " " + type) || type;
   if (name === "==") return "`==`";
   if (name === "new") return "`new " + type + "(" + items.slice(1).join(", ") + ")`";
   if (kind === METHOD) name += "(" + (fields[2] ? items.slice(1).join(", ") : "...") + ")";
   return "`" + name + "`" + (type ? " " + type : "") + (kind === READ_ONLY ? ", read-only" : "");
 }
 
-function describeMembers(object) {
-  return tables.describe(object).split("\n").slice(1).map(describeRow);
+function describeMembers(object, heading) {
+  return tables.describe(object).split("\n").slice(1).map(function (line) {
+    return describeRow(line, heading);
+  }).filter(function (row) { return row !== null; });
 }
 
 // What all objects of a group have is listed once, and objects that are alike share a heading.
 function printClasses(specimens, sharedTitle) {
-  var lists = specimens.map(function (entry) { return describeMembers(entry[1]); });
+  var lists = specimens.map(function (entry) { return describeMembers(entry[1], entry[0]); });
   var shared = !sharedTitle ? [] : lists[0].filter(function (row) {
     return lists.every(function (list) { return list.indexOf(row) >= 0; });
   });

@@ -10,10 +10,21 @@ function globalsNamed(pattern) {
   });
 }
 
+// A notification has no class object: one arrives while a project is made, and goes again.
+function notificationSpecimen() {
+  var notification = null, server = MVSession.exploreServers([]).serverList.getAt(0);
+  MVSession.pushNotifyCallback(function (n) { notification = notification || n; });
+  var project = server.createProject("Reference specimen " + Date.now(), "", []).newProject;
+  MVSession.popNotifyCallback();
+  server.deleteProject(project, []);
+  return ["MVNotify, as a notification callback receives it", notification];
+}
+
 function productSpecimens() {
   var classObjects = globalsNamed(/^MV(?!Session$|.*Constants$)/);
-  return [["MVSession", MVSession], ["Every other class object, such as MVFile", MVFile]].concat(
-      classObjects.map(function (entry) { return [entry[0], new entry[1]()]; }));
+  return [["MVSession", MVSession], ["Every other class object, such as MVFile", MVFile]]
+      .concat(classObjects.map(function (entry) { return [entry[0], new entry[1]()]; }))
+      .concat([notificationSpecimen()]);
 }
 
 function controlSpecimens() {

@@ -44,7 +44,8 @@ class IconButtonElement final : public StandardElement {
   }
 };
 
-// Setting a radio button clears the others of its run.
+// Setting a radio button clears the others of its run, whoever sets it: a script, or the widget
+// that was clicked.
 class RadioBtnBoolValueProperties final : public BoolValueProperties {
  protected:
   void write(ElementBase& element, int32_t id, const Variant& value) override {

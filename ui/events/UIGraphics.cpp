@@ -1,6 +1,7 @@
 #include "ui/events/UIGraphics.h"
 
 #include "platform/ktcore/ScopeGuard.h"
+#include "platform/lifetime/Forever.h"
 #include "ui/core/Factory.h"
 #include "ui/core/RuntimeError.h"
 #include "ui/core/Values.h"
@@ -106,8 +107,8 @@ Variant objectOrUndefined(T* object) {
 
 // Every element that draws has a graphics object, so they share the name.
 const String& className() {
-  static const String& name = *new String("WexelGraphics");
-  return name;
+  static const lifetime::Forever<const String> name("WexelGraphics");
+  return *name;
 }
 
 }  // namespace

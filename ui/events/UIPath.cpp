@@ -1,5 +1,6 @@
 #include "ui/events/UIPath.h"
 
+#include "platform/lifetime/Forever.h"
 #include "ui/core/RuntimeError.h"
 
 namespace Wexel {
@@ -10,8 +11,8 @@ namespace {
 
 // Every element that draws has a path, so they share the name.
 const String& className() {
-  static const String& name = *new String("WexelPath");
-  return name;
+  static const lifetime::Forever<const String> name("WexelPath");
+  return *name;
 }
 
 }  // namespace

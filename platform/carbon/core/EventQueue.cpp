@@ -11,6 +11,7 @@
 #include "platform/carbon/core/StartUp.h"
 #include "platform/carbon/input/InputState.h"
 #include "platform/carbon/windows/Desktop.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 namespace {
@@ -52,8 +53,8 @@ class EventQueue::Hold {
 
 EventQueue& EventQueue::instance() {
   startUp();
-  static EventQueue& queue = *new EventQueue;
-  return queue;
+  static lifetime::Forever<EventQueue> queue;
+  return *queue;
 }
 
 void EventQueue::post(OwnedEvent event) {

@@ -5,6 +5,7 @@
 
 #include "platform/carbon/core/Delivery.h"
 #include "platform/carbon/core/Event.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 namespace {
@@ -16,8 +17,8 @@ struct Living {
 
 // Never destroyed: a host may dispose its windows from a static destructor.
 Living& living() {
-  static Living& tables = *new Living;
-  return tables;
+  static lifetime::Forever<Living> tables;
+  return *tables;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/carbon/qt/Context.h"
 #include "platform/carbon/qt/FontSpec.h"
 #include "platform/carbon/qt/Port.h"
+#include "platform/lifetime/Forever.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ QFont carbon::toQFont(const FontSpec& spec) {
   // font files already, where a new one looks them up again, so each font is made once. Never
   // destroyed: fonts must not outlive the application object.
   constexpr size_t kKeptFonts = 64;
-  static auto& made = *new std::map<FontSpec, QFont>;
+  static lifetime::Forever<std::map<FontSpec, QFont>> madeFonts;
+  auto& made = *madeFonts;
   if (const auto found = made.find(resolved); found != made.end()) return found->second;
 
   QFont font(familyNames().at(resolved.family));

@@ -6,6 +6,7 @@
 #include "platform/carbon/core/Conversions.h"
 #include "platform/carbon/windows/Canvas.h"
 #include "platform/carbon/windows/Window.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 namespace {
@@ -23,8 +24,8 @@ void tell(TrackingArea& area, uint32_t kind, QPointF global) {
 }  // namespace
 
 Hover& Hover::instance() {
-  static Hover& hover = *new Hover;
-  return hover;
+  static lifetime::Forever<Hover> hover;
+  return *hover;
 }
 
 void Hover::follow(Event& mouse) {

@@ -7,6 +7,7 @@
 
 #include "platform/carbon/core/Application.h"
 #include "platform/carbon/core/Event.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 namespace {
@@ -19,7 +20,7 @@ struct Index {
 
 // Never destroyed: menus may be released while the process exits.
 Index& menuIndex() {
-  static auto* const index = new Index;
+  static lifetime::Forever<Index> index;
   return *index;
 }
 

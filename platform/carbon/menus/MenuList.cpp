@@ -4,6 +4,7 @@
 
 #include "platform/carbon/core/Application.h"
 #include "platform/carbon/menus/Shortcuts.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 namespace {
@@ -27,7 +28,7 @@ MenuList::ItemTest carries(MenuID id) {
 }  // namespace
 
 MenuList& MenuList::instance() {
-  static auto* const list = new MenuList;  // Never destroyed, as icons must not outlive Qt.
+  static lifetime::Forever<MenuList> list;  // Never destroyed, as icons must not outlive Qt.
   return *list;
 }
 

@@ -5,6 +5,11 @@
 
 #include "platform/carbon/menus/Menu.h"
 
+namespace lifetime {
+template <class T>
+class Forever;
+}
+
 namespace carbon {
 
 // The inserted menus, and the root menu that carries those of the menu bar.
@@ -26,6 +31,7 @@ class MenuList {
                                     int depth = 0) const;
 
  private:
+  friend class lifetime::Forever<MenuList>;
   MenuList();
 
   CFRef<Menu*> root_;

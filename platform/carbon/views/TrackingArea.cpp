@@ -2,14 +2,15 @@
 
 #include "platform/carbon/core/Conversions.h"
 #include "platform/carbon/views/View.h"
+#include "platform/lifetime/Forever.h"
 
 using namespace carbon;
 
 namespace {
 
 std::unordered_set<const TrackingArea*>& existingAreas() {
-  static auto& areas = *new std::unordered_set<const TrackingArea*>;
-  return areas;
+  static lifetime::Forever<std::unordered_set<const TrackingArea*>> areas;
+  return *areas;
 }
 
 bool isValid(const TrackingArea* area) {

@@ -6,12 +6,13 @@
 #include "platform/carbon/input/InputState.h"
 #include "platform/carbon/windows/Canvas.h"
 #include "platform/carbon/windows/Window.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 
 Desktop& Desktop::instance() {
-  static Desktop& desktop = *new Desktop;
-  return desktop;
+  static lifetime::Forever<Desktop> desktop;
+  return *desktop;
 }
 
 void Desktop::putInFront(Window& window) {

@@ -9,6 +9,7 @@
 #include "platform/carbon/core/EventQueue.h"
 #include "platform/carbon/windows/Canvas.h"
 #include "platform/carbon/windows/Window.h"
+#include "platform/lifetime/Forever.h"
 
 namespace carbon {
 namespace {
@@ -37,13 +38,13 @@ class SystemClip {
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 
 QImage& sparePixels() {
-  static QImage& pixels = *new QImage;
-  return pixels;
+  static lifetime::Forever<QImage> pixels;
+  return *pixels;
 }
 
 std::vector<Surface*>& livingSurfaces() {
-  static auto& surfaces = *new std::vector<Surface*>;
-  return surfaces;
+  static lifetime::Forever<std::vector<Surface*>> surfaces;
+  return *surfaces;
 }
 
 }  // namespace

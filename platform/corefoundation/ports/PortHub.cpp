@@ -1,4 +1,5 @@
 #include "platform/corefoundation/ports/PortHub.h"
+#include "platform/lifetime/Forever.h"
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -38,8 +39,8 @@ void PortHub::Bell::reset() const {
 
 // Never destroyed: ports may still be open while the process exits.
 PortHub& PortHub::get() {
-  static PortHub& instance = *new PortHub;
-  return instance;
+  static lifetime::Forever<PortHub> instance;
+  return *instance;
 }
 
 PortHub::PortHub() : epoll_(epoll_create1(EPOLL_CLOEXEC)) {}

@@ -10,6 +10,11 @@
 #include "platform/corefoundation/CFRunLoop.h"
 #include "platform/corefoundation/ports/Inbox.h"
 
+namespace lifetime {
+template <class T>
+class Forever;
+}
+
 namespace ports {
 
 // Reads the sockets of all local ports. Whichever thread polls or attends does the reading itself.
@@ -42,6 +47,7 @@ class PortHub {
     FileDescriptor event_;
   };
 
+  friend class lifetime::Forever<PortHub>;
   PortHub();
 
   bool pollSockets(uint64_t seen, Duration limit) const;

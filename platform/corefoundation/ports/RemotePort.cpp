@@ -8,6 +8,7 @@
 
 #include "platform/corefoundation/ports/PortAddress.h"
 #include "platform/corefoundation/ports/PortHub.h"
+#include "platform/lifetime/Forever.h"
 
 namespace ports {
 namespace {
@@ -19,8 +20,8 @@ struct Cache {
 
 // Never destroyed: threads may still be sending while the process exits.
 Cache& cache() {
-  static Cache& instance = *new Cache;
-  return instance;
+  static lifetime::Forever<Cache> instance;
+  return *instance;
 }
 
 void consume(std::span<iovec> pieces, size_t count) {

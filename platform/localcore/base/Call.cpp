@@ -1,4 +1,5 @@
 #include "platform/localcore/base/Call.h"
+#include "platform/lifetime/Forever.h"
 
 #include <mutex>
 #include <utility>
@@ -18,7 +19,7 @@ struct State {
 
 // Never destroyed: handles may be released during the exit of the process.
 State& state() {
-  static auto* const instance = new State;
+  static lifetime::Forever<State> instance;
   return *instance;
 }
 

@@ -13,7 +13,11 @@ namespace localcore {
 
 class Object;
 
-// Holds one reference to an Object, or none.
+// Holds one reference to an Object, or none. It is not KtCore's `Ref`, though the two look alike:
+// the core's objects are what travels through the product's C interfaces, so their counts start at
+// zero, a reference can be handed over (`give`) or lent out (`lend`) as those interfaces' rules
+// say, and they are plain C++ objects, while KtCore's start at one and live in the script library's
+// heap.
 template <class T>
 class Ref {
  public:

@@ -4,11 +4,20 @@ namespace localcore {
 
 namespace {
 
-// Kept alive by the reference of each user.
+// Kept alive by the references that acquire() handed out, which belong to their receivers: the
+// core holds none of its own.
 Session* shared = nullptr;
 int users = 0;
 
 }  // namespace
+
+Session::~Session() {
+  if (shared == this) {
+    shared = nullptr;
+    users = 0;
+  }
+  catalog_->close();
+}
 
 Ref<Session> Session::acquire() {
   if (!shared) shared = new Session;
@@ -18,13 +27,14 @@ Ref<Session> Session::acquire() {
 
 void Session::releaseOne() {
   if (users == 0) return;
-  Session* const session = shared;
-  if (--users == 0) std::exchange(shared, nullptr)->catalog().close();
+  const Ref session(shared);
   session->release();
+  if (--users == 0) endAll();
 }
 
-void Session::releaseAll() {
-  while (users > 0) releaseOne();
+void Session::endAll() {
+  users = 0;
+  if (Session* const session = std::exchange(shared, nullptr)) session->catalog().close();
 }
 
 Session& Session::current() {

@@ -9,11 +9,17 @@ class Session : public Object {
  public:
   using Kind = QCSession;
 
-  // Each acquire() wants one releaseOne(), which also gives up the reference that was handed out.
-  // The last one closes the catalog.
+  ~Session() override;
+
+  // Each acquire() is a use, ended by one releaseOne(). The reference handed out is counted for
+  // the receiver, and releaseOne() gives it back too; a receiver may give it back with Release
+  // instead, and leave the use to endAll(). The last use, or the last reference, closes the
+  // catalog.
   static Ref<Session> acquire();
   static void releaseOne();
-  static void releaseAll();
+  // Ends every use and closes the catalog, but releases nothing: a session that a receiver still
+  // holds stays an object, whose calls fail.
+  static void endAll();
 
   // Fails when there is none.
   static Session& current();

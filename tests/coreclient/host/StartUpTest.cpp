@@ -58,6 +58,8 @@ TEST(StartUp, SharesTheHostsBrokerAndSession) {
     EXPECT_NE(QS_LOOKUP(getProc, Status, New), nullptr);
   }
 
+  reinterpret_cast<QSDorlibReleaseSessionProc>(
+      getProc("DorlibInterface", "ReleaseSession", "QSDorlibReleaseSessionProc"))();
   reinterpret_cast<JYTTerminateProc>(dlsym(core, "JYTTerminate"))();
   KDXTerminate();
 }

@@ -119,28 +119,53 @@ assertEqual(stop.headers.ScriptID, "statement");
 expectReply(command("Continue", {}), "", "Continue after debugger");
 expectReply(finish(run), "number,2", "after the debugger statement");
 
-// An evaluation at a break that never ends: Halt ends it, and the script that waits with it. At a
-// debugger statement, and at a breakpoint, where the engine stops between two instructions.
-[["debugger;\n'never'", {DebugLevel: "1", ScriptID: "statement"}],
- [program, {DebugLevel: "1"}]].forEach(function (start) {
-  run = startEval(start[0], start[1]);
+// Where a script waits: at a debugger statement, at a breakpoint and after a step, where the engine
+// stops between two instructions. Each start gives the script and what its run answers.
+var waits = [
+  {script: "debugger;\n'went on'", headers: {DebugLevel: "1", ScriptID: "statement"},
+   answer: "string,went on"},
+  {script: program, headers: {DebugLevel: "1"}, answer: "number,12"},
+  {script: program, headers: {DebugLevel: "1"}, answer: "number,12", then: function () {
+    expectReply(command("StepOver", {}), "", "StepOver");
+    headerNote("Break");
+  }}];
+function waitAt(place) {
+  var started = startEval(place.script, place.headers);
   headerNote("Break");
-  var endless = null;
-  post({Command: "Eval", ProtocolVersion: "3.92.112", Engine: engineName}, "for (;;) {}",
-       function (reply) { endless = reply; });
-  expectReply(command("Halt", {}), "", "Halt during an evaluation at a break");
-  pumpUntil(function () { return endless !== null; });
-  assertEqual([endless.code, finish(run).code], ["-34", "-34"], "halted at a break");
+  if (place.then) place.then();
+  return started;
+}
+
+// An evaluation at a break that never ends: Halt or Stop ends it, and the script that waits with
+// it, with that command's code; in either form.
+var headerEval = function (done) {
+  post({Command: "Eval", ProtocolVersion: "3.92.112", Engine: engineName}, "for (;;) {}", done);
+};
+var xmlEval = function (done) {
+  post({}, '<eval engine="MVEngine"><source>for (;;) {}</source></eval>', done);
+};
+[[headerEval, function () { return command("Halt", {}); }, "-34"],
+ [headerEval, function () { return command("Stop", {}); }, "14"],
+ [xmlEval, function () { return xml('<halt engine="MVEngine"/>'); }, "-34"]].forEach(function (end) {
+  waits.forEach(function (place, index) {
+    run = waitAt(place);
+    var endless = null;
+    end[0](function (reply) { endless = reply; });
+    expectReply(end[1](), "", "an end during an evaluation at a break " + index);
+    pumpUntil(function () { return endless !== null; });
+    assertEqual([endless.code, finish(run).code], [end[2], end[2]], "ended at a break " + index);
+  });
 });
 
 // An evaluation at a break that runs out of its time ends alone; the script waits on.
-run = startEval("debugger;\n'went on'", {DebugLevel: "1", ScriptID: "statement"});
-headerNote("Break");
-var timedOut = command("Eval", {ScriptTimeout: "100"}, "for (;;) {}");
-assertEqual(timedOut.code, "-34", "time-out at a break: " + JSON.stringify(timedOut));
-expectReply(command("Eval", {}, "1+1"), "number,2", "still at the break");
-expectReply(command("Continue", {}), "", "Continue after the time-out");
-expectReply(finish(run), "string,went on", "the script outlives its evaluation's time-out");
+waits.forEach(function (place, index) {
+  run = waitAt(place);
+  var timedOut = command("Eval", {ScriptTimeout: "100"}, "for (;;) {}");
+  assertEqual(timedOut.code, "-34", "time-out at a break " + index + ": " + JSON.stringify(timedOut));
+  expectReply(command("Eval", {}, "1+1"), "number,2", "still at the break " + index);
+  expectReply(command("Continue", {}), "", "Continue after the time-out");
+  expectReply(finish(run), place.answer, "the script outlives its evaluation's time-out " + index);
+});
 
 // True hit counts.
 expectReply(command("Eval", {Profiling: "1", ScriptID: "counted"},

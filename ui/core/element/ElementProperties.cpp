@@ -66,8 +66,13 @@ Variant ElementBase::getStoredValue(int32_t id) {
     case PropertyID::kParent: return getValidParent();
     case PropertyID::kWindow: return getWindow();
     case PropertyID::kWindowBounds: return makeRef<Bounds>(Variant(getScreenBounds()));
-    default: return isPropertyStored(id) ? properties_[id].value : pullProperty(id);
+    default: break;
   }
+  if (isPropertyStored(id)) return properties_[id].value;
+  // The host's word on what it manages holds once the widget is gone: a closed tab stays closed.
+  const Variant& last = properties_[id].value;
+  if (properties_[id].isHostManaged && !getWidget() && last.isDefined()) return last;
+  return pullProperty(id);
 }
 
 bool ElementBase::isPropertyDefined(int32_t id) {

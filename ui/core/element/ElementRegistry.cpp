@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/lifetime/Forever.h"
 #include "ui/core/element/ElementBase.h"
 
 namespace Wexel::ElementRegistry {
@@ -29,7 +30,7 @@ struct Tables {
 
 // Never destroyed: a host may exit without ending the toolkit.
 Tables& tables() {
-  static auto* const instance = new Tables;
+  static lifetime::Forever<Tables> instance;
   return *instance;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <ranges>
 
+#include "platform/lifetime/Forever.h"
 #include "ui/core/widget/UIWidgetGState.h"
 #include "ui/core/window/WindowElement.h"
 #include "ui/events/UIGraphics.h"
@@ -13,7 +14,7 @@ namespace {
 // The elements that have a widget, in the order in which they got it: parents before children.
 // Never destroyed, since elements may outlive the library's statics.
 std::map<uint64_t, ElementBase*>& widgetOwners() {
-  static auto* const owners = new std::map<uint64_t, ElementBase*>;
+  static lifetime::Forever<std::map<uint64_t, ElementBase*>> owners;
   return *owners;
 }
 

@@ -69,7 +69,8 @@ class UIWorkspace : public LiveObject {
  protected:
   ~UIWorkspace() override;
 
-  // Asked until it answers one.
+  // Asked until it answers one. It may throw RuntimeError, which then fails the operation that
+  // needed the container, with that error; null fails it with kNotSupported (or kInternalError).
   virtual Ref<ElementBase> createContainer();
 
  private:

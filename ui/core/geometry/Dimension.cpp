@@ -1,4 +1,5 @@
 #include "ui/core/geometry/Dimension.h"
+#include "platform/lifetime/Forever.h"
 
 #include <algorithm>
 
@@ -8,8 +9,8 @@ namespace {
 // Built once and never destroyed: every value of the class shares it, and values may outlive
 // the statics.
 const String& className() {
-  static const String& name = *new String("Dimension");
-  return name;
+  static const lifetime::Forever<const String> name("Dimension");
+  return *name;
 }
 
 constexpr LivePropertyInfo kDimensionProperties[] = {

@@ -1,4 +1,5 @@
 #include "ui/core/geometry/Point.h"
+#include "platform/lifetime/Forever.h"
 
 namespace Wexel {
 namespace {
@@ -6,8 +7,8 @@ namespace {
 // Built once and never destroyed: every value of the class shares it, and values may outlive
 // the statics.
 const String& className() {
-  static const String& name = *new String("Point");
-  return name;
+  static const lifetime::Forever<const String> name("Point");
+  return *name;
 }
 
 constexpr LivePropertyInfo kPointProperties[] = {

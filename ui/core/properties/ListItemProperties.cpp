@@ -60,13 +60,15 @@ void selectAlone(ElementBase& list, ElementBase& item) {
   writeMember(list, PropertyID::kSelection, &item);
 }
 
+// Emptying the widget tells nothing; the write that follows tells of the whole change.
 void deselect(ElementBase& list, ElementBase& item) {
   Array others;
   for (ElementBase* selected : selectionOf(list)) {
     if (selected != &item) others.push(selected);
   }
+  if (others.empty()) return writeMember(list, PropertyID::kSelection, nullptr);
   if (auto* widget = list.getWidgetInterface<UIWidgetListInterface>()) widget->setSelection({});
-  writeMember(list, PropertyID::kSelection, others.empty() ? Variant(nullptr) : Variant(others));
+  writeMember(list, PropertyID::kSelection, others);
 }
 
 void setItemSelected(ElementBase& list, ElementBase& item, bool select) {

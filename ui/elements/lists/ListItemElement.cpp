@@ -61,7 +61,7 @@ constexpr ElementClass kListItemElement = {
     .creationFlags = CreationFlag::kText,
     .tag = ElementTag::kListItem,
     .components = {shared<ListItemComponentProperties>, shared<ListItemTextProperties>,
-                   shared<ImageProperties>, shared<ListItemProperties>},
+                   shared<ImageProperties>, shared<ListItemProperties>, shared<ListNodeProperties>},
     .arguments = {{PropertyID::kText, 0}},
     .propertiesIndex = 2,
     .make = make<ListItemElement>,
@@ -73,12 +73,12 @@ void ListItemElement::takeArguments(const Array& args) {
   StandardElement::takeArguments(args);
 }
 
+// Every item has the members of a list, but only a node holds items: `add` refuses the others.
 void ListItemElement::typeChanged(const String& typeWord) {
   StandardElement::typeChanged(typeWord);
   setItemType(typeWord);
-  if (itemType_ != ItemType::kNode) return;
-  setCreationFlags(getCreationFlags() | CreationFlag::kList);
-  attachTypeComponent(shared<ListNodeProperties>);
+  const uint32_t others = getCreationFlags() & ~CreationFlag::kList;
+  setCreationFlags(itemType_ == ItemType::kNode ? others | CreationFlag::kList : others);
 }
 
 // An unknown word leaves the item what it was.

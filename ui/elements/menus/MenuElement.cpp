@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/lifetime/Forever.h"
 #include "ui/core/Values.h"
 #include "ui/core/element/ElementRegistry.h"
 #include "ui/core/properties/MenuElementProperties.h"
@@ -27,6 +28,10 @@ constexpr struct {
 // The arguments of `new MenuElement`.
 enum MenuArgument { kTypeArgument, kTextArgument, kLocationArgument, kIDArgument };
 
+// A constructor given an id that a menu object or a host menu already has answers the same code as
+// one given too few arguments: scripts test for 20 in both cases, so the code is kept.
+constexpr Code kIdTaken = kMissingArgument;
+
 // What is shared by all menu elements of the process.
 struct Menus {
   // In the order of their ids, which decides among menus that all hold a host's item.
@@ -40,7 +45,7 @@ struct Menus {
 
 // Never destroyed: elements may be released while the process exits.
 Menus& menus() {
-  static auto* const shared = new Menus;
+  static lifetime::Forever<Menus> shared;
   return *shared;
 }
 
@@ -337,7 +342,7 @@ void MenuElement::place(const Array& args, Placement& placement) {
   if (args[kIDArgument].isDefined()) {
     placement.givenID = args[kIDArgument];
     id = args[kIDArgument].getString();
-    if (findOrCreate(id)) throw RuntimeError(kMissingArgument);
+    if (findOrCreate(id)) throw RuntimeError(kIdTaken);
   } else {
     id = newId();
   }

@@ -159,6 +159,11 @@ void PanelElement::layoutForShow() {
     writeMember(*this, PropertyID::kSize,
                 makeRef<Dimension>(getProperty(PropertyID::kPreferredSize)));
   }
+  // The status bar is no child of the document, and the library gives it its size: what scripts
+  // put into it is arranged in that size.
+  if (statusbar_) {
+    throwIfFailed(layoutElement(*statusbar_, LayoutMode::kStretched, false, &errors), errors);
+  }
   pushAllProperties();
 }
 

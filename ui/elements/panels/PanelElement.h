@@ -14,7 +14,8 @@ class PanelElement final : public StandardElement {
   bool isTabbedPanel() const { return getTypeWord() == "tabbedpanel"; }
   bool isInWorkspace() const;
 
-  // Lays a tab out and sizes it, the first time only. Throws RuntimeError.
+  // Lays a tab out and sizes it, and a document's status bar too, the first time only. Throws
+  // RuntimeError.
   void layoutForShow();
 
   // Whether its children's coordinates count from the outer edge of its frame, as they did in early

@@ -27,6 +27,8 @@ namespace {
 constexpr char kStartLocation[] = "start";
 constexpr int32_t kStartLine = 239;
 
+constexpr const char* kDialogFont = "dialog";
+
 struct ThemeValue {
   const char* type;
   const char* name;
@@ -130,6 +132,9 @@ Code OS_Wexel::start() {
   setResourceNameService(&services_->resourceNames);
   services_->resourceNames.addResourceTable(MacOS_ResourceNameService::getSystemIcons());
   registerThemeValues();
+  // Every window needs a font, and a host that sets none still gets windows.
+  if (!getApplicationFont(kDialogFont))
+    setApplicationFont(kDialogFont, kDefaultDialogFont, nullptr);
   initialized_ = true;
   return kOk;
 }

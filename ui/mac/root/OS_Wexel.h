@@ -32,9 +32,12 @@ Code invokeInRunningEngine(void* userData, const Variant& object, const char* me
 // start-up makes one unless the host has. Only one can be up at a time.
 class OS_Wexel final : public WexelBase {
  public:
+  // The dialog font of this platform, which windows have unless the host sets another.
+  static constexpr const char* kDefaultDialogFont = "Lucida Grande:13";
+
   OS_Wexel(const HostConfiguration& configuration, const HostCallbacks& callbacks);
 
-  // Brings the whole toolkit up. Meant to be called once.
+  // Brings the whole toolkit up, with the platform's dialog font. Meant to be called once.
   Code initialize(Error* errors);
   using WexelBase::initialize;
   Code terminate(Error* errors) override;

@@ -3,6 +3,7 @@
 #include "platform/carbon/Controls.h"
 #include "platform/carbon/Views.h"
 #include "platform/ktcore/ScopeGuard.h"
+#include "platform/lifetime/Forever.h"
 #include "ui/mac/containers/support/EventParameters.h"
 
 namespace Wexel {
@@ -18,8 +19,8 @@ constexpr EventTypeSpec kEventTypes[] = {
 
 MacOS_MouseEventRouter& MacOS_MouseEventRouter::instance() {
   // Never destroyed: a host may end the toolkit from a static destructor.
-  static auto& router = *new MacOS_MouseEventRouter;
-  return router;
+  static lifetime::Forever<MacOS_MouseEventRouter> router;
+  return *router;
 }
 
 void MacOS_MouseEventRouter::addView(HIViewRef view) { addView(HIViewGetWindow(view), view); }

@@ -5,6 +5,7 @@
 
 #include "platform/carbon/Commands.h"
 #include "platform/carbon/Events.h"
+#include "platform/lifetime/Forever.h"
 #include "ui/core/element/ElementBase.h"
 #include "ui/mac/containers/events/SlowHandlerWatch.h"
 #include "ui/mac/containers/menus/MacOS_MenuWidget.h"
@@ -57,7 +58,7 @@ struct MenuWidgets {
 
 // Never destroyed: widgets may be destroyed while the process exits.
 MenuWidgets& widgets() {
-  static auto* const shared = new MenuWidgets;
+  static lifetime::Forever<MenuWidgets> shared;
   return *shared;
 }
 

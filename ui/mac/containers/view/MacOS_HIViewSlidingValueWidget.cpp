@@ -22,19 +22,27 @@ double finiteMagnitude(double value) { return std::isfinite(value) ? std::abs(va
 }  // namespace
 
 UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
-  range_ = {fromUnits(GetControl32BitValue(getControl())),
-            fromUnits(GetControl32BitMinimum(getControl())),
-            fromUnits(GetControl32BitMaximum(getControl()))};
-  return range_;
+  return {fromUnits(GetControl32BitValue(getControl())),
+          fromUnits(GetControl32BitMinimum(getControl())),
+          fromUnits(GetControl32BitMaximum(getControl()))};
 }
 
+// The control keeps its value inside its range, and tells of a change only when the value itself is
+// set. So the range first widens to take both values, the value moves, and then the range narrows:
+// a value that a new bound drags along is reported as a change. A handler of that report may set a
+// new range meanwhile, and the last one set is the one that stays.
 void MacOS_HIViewSlidingValueWidget::setValue(const RangeValue& value) {
   const bool rangeChanged = value.minimum != range_.minimum || value.maximum != range_.maximum;
   range_ = value;
   if (rangeChanged) updateScale();
-  SetControl32BitMinimum(getControl(), toUnits(value.minimum));
-  SetControl32BitMaximum(getControl(), toUnits(value.maximum));
-  SetControl32BitValue(getControl(), toUnits(value.value));
+  ControlRef control = getControl();
+  SetControl32BitMinimum(control,
+                         std::min(toUnits(value.minimum), GetControl32BitMinimum(control)));
+  SetControl32BitMaximum(control,
+                         std::max(toUnits(value.maximum), GetControl32BitMaximum(control)));
+  SetControl32BitValue(control, toUnits(value.value));
+  SetControl32BitMinimum(control, toUnits(range_.minimum));
+  SetControl32BitMaximum(control, toUnits(range_.maximum));
 }
 
 void MacOS_HIViewSlidingValueWidget::updateScale() {

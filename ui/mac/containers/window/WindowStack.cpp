@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "platform/carbon/Windows.h"
+#include "platform/lifetime/Forever.h"
 
 namespace Wexel::WindowStack {
 namespace {
 
 // Never destroyed: a host may end the toolkit from a static destructor.
 std::vector<WindowRef>& stack() {
-  static auto& windows = *new std::vector<WindowRef>;
-  return windows;
+  static lifetime::Forever<std::vector<WindowRef>> windows;
+  return *windows;
 }
 
 }  // namespace

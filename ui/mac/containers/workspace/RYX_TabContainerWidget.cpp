@@ -369,7 +369,15 @@ void RYX_TabContainerWidget::notifyResize(bool done) {
 bool RYX_TabContainerWidget::confirmClose() {
   Variant result;
   const bool ran = callHandler("onClose", {}, result, nullptr) == kOk;
-  return !(ran && result.isDefined() && !result.getBool());
+  if (ran && result.isDefined() && !result.getBool()) return false;
+
+  // The library forgets a tab that closes, and never tells it that it is no longer active.
+  putProperty(PropertyID::kVisible, false);
+  if (view_ && getElement().getProperty(PropertyID::kActive).getBool()) {
+    putProperty(PropertyID::kActive, false);
+    callHandler("onDeactivate");
+  }
+  return true;
 }
 
 RYX_Size RYX_TabContainerWidget::readElementSize(int32_t id, bool raiseZeros) {

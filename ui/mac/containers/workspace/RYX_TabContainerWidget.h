@@ -105,7 +105,9 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   void notifyResize(bool done);
   bool moveFocusIn(bool focus);
 
-  // Asks "onClose"; only a handler that answers false keeps the tab.
+  // Asks "onClose"; only a handler that answers false keeps the tab. A tab that may close reads
+  // hidden from then on, and stops being the active one of its group, with "onDeactivate", before
+  // its library makes another one active.
   bool confirmClose();
 
   bool handleCloseKey(const KeyState& key);

@@ -1,7 +1,5 @@
 #include "ui/mac/controls/buttons/MacOS_RadioButtonWidget.h"
 
-#include <algorithm>
-
 #include "platform/carbon/StandardControls.h"
 #include "ui/mac/containers/support/OSError.h"
 
@@ -16,29 +14,15 @@ MacOS_RadioButtonWidget::MacOS_RadioButtonWidget(ElementBase& element)
   createGState(*this).applyDefaultFont();
 }
 
-ElementList MacOS_RadioButtonWidget::getOthersOfGroup() {
-  ElementList group = getElement().getRadioGroup();
-  std::erase(group, &getElement());
-  std::ranges::reverse(group);
-  return group;
-}
-
+// A scripted click turns the button on, as the user's would, and then clicks it.
 void MacOS_RadioButtonWidget::notify(const String& callback, const Array& args) {
-  if (callback == "onClick") {
-    setBoolValue(true);
-    for (const Ref<ElementBase>& other : getOthersOfGroup()) {
-      if (UIWidget* widget = other->getWidget()) widget->setBoolValue(false);
-    }
-  }
+  if (callback == "onClick") setBoolValue(true);
   MacOS_HIViewWidget::notify(callback, args);
 }
 
+// Also a click on the button that is on already, which then turns off any other of its group.
 OSStatus MacOS_RadioButtonWidget::handleHit(CarbonUIEvent&, ControlPartCode) {
-  if (propertyChanged(PropertyID::kValue)) {
-    for (const Ref<ElementBase>& other : getOthersOfGroup()) {
-      other->put(PropertyID::kValue, false, nullptr);
-    }
-  }
+  getElement().put(PropertyID::kValue, getBoolValue(), nullptr);
   callHandler("onClick");
   return noErr;
 }

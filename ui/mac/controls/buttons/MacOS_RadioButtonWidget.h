@@ -4,7 +4,8 @@
 
 namespace Wexel {
 
-// A radio button. A click turns off the radio buttons next to it among its parent's children.
+// A radio button. A click hands the control's new value to the element, whose value turns off the
+// radio buttons next to it among its parent's children.
 class MacOS_RadioButtonWidget final : public MacOS_HIViewWidget {
  public:
   explicit MacOS_RadioButtonWidget(ElementBase& element);
@@ -14,9 +15,6 @@ class MacOS_RadioButtonWidget final : public MacOS_HIViewWidget {
 
  private:
   OSStatus handleHit(CarbonUIEvent& event, ControlPartCode part) override;
-
-  // In the order of the parent's children.
-  ElementList getOthersOfGroup();
 };
 
 }  // namespace Wexel

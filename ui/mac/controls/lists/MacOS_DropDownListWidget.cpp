@@ -110,7 +110,7 @@ bool MacOS_DropDownListWidget::setSelection(const std::vector<ElementBase*>& ite
   if (!items.empty() && !items.front()->getWidget()) return false;
   const int32_t index = items.empty() ? kNoSelection : indexOf(*items.front());
   if (index == selectedIndex_) return false;
-  changeSelection(index);
+  showSelection(selectedIndex_ = index);
   return true;
 }
 
@@ -194,9 +194,7 @@ void MacOS_DropDownListWidget::setItemEnabled(ElementBase& item, bool enabled) {
   DisableMenuItem(menu_.get(), menuIndexOf(item));
   if (!item.getProperty(PropertyID::kSelected).getBool()) return;
 
-  const Ref held = &getElement();
   item.put(PropertyID::kSelected, false, nullptr);
-  callHandler("onChange");
 }
 
 String MacOS_DropDownListWidget::getItemText(ElementBase& item) {

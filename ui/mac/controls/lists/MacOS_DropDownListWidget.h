@@ -26,7 +26,7 @@ class MacOS_DropDownListWidget final : public TitledWidget, public UIWidgetListI
   void setItemSize(Size size) override;
   Selection getSelection() override;
 
-  // Fires "onChange" itself when the selection changes.
+  // Fires nothing: the list's component tells of the change.
   bool setSelection(const std::vector<ElementBase*>& items) override;
 
   std::unique_ptr<UIWidgetGState> createItemGState(UIWidgetListItem& item) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ktcore/ScopeGuard.h"
 #include "ui/core/widget/UIWidgetListItemGState.h"
 #include "ui/elements/ElementClasses.h"
 #include "ui/mac/containers/support/Conversions.h"
@@ -116,6 +117,7 @@ UIWidgetListInterface::Selection OS_ListBoxWidget::getSelection() {
 }
 
 bool OS_ListBoxWidget::setSelection(const std::vector<ElementBase*>& items) {
+  const KtCore::ScopedValue quiet(settingSelection_, true);
   if (items.empty()) {
     if (getSelection().items.empty()) return false;
     select({}, kDataBrowserItemsAssign);

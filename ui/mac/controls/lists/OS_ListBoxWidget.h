@@ -11,7 +11,8 @@ namespace Wexel {
 // item leaves the browser before it is destroyed, so every id that comes back is good.
 //
 // The browser reports every change of its selection at once, whoever made it, and the widget then
-// fires "onChange" if the element's "selection" did not know yet.
+// fires "onChange" if the element's "selection" did not know yet. What `setSelection` changes is
+// told by the list's component instead, once for the whole write.
 class OS_ListBoxWidget : public MacOS_HIViewWidget, public UIWidgetListInterface {
  public:
   explicit OS_ListBoxWidget(ElementBase& element) : OS_ListBoxWidget(element, 0) {}
@@ -35,7 +36,8 @@ class OS_ListBoxWidget : public MacOS_HIViewWidget, public UIWidgetListInterface
 
   Selection getSelection() override;
 
-  // Where several items may be selected, this adds to them; only no items at all clear them.
+  // Where several items may be selected, this adds to them; only no items at all clear them. Fires
+  // nothing.
   bool setSelection(const std::vector<ElementBase*>& items) override;
 
   std::unique_ptr<UIWidgetGState> createItemGState(UIWidgetListItem& item) override;
@@ -92,6 +94,7 @@ class OS_ListBoxWidget : public MacOS_HIViewWidget, public UIWidgetListInterface
   const bool multiselect_;
   bool enabled_ = true;
   bool closing_ = false;
+  bool settingSelection_ = false;
   ListLayout layout_;
 };
 

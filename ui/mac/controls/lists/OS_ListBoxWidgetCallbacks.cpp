@@ -69,7 +69,7 @@ void OS_ListBoxWidget::handleItemNotification(DataBrowserItemID,
                                               DataBrowserItemNotification notification) {
   if (notification == kDataBrowserItemDoubleClicked) {
     callHandler("onDoubleClick");
-  } else if (notification == kDataBrowserSelectionSetChanged && !closing_) {
+  } else if (notification == kDataBrowserSelectionSetChanged && !closing_ && !settingSelection_) {
     if (propertyChanged(PropertyID::kSelection)) callHandler("onChange");
   }
 }

@@ -1,0 +1,125 @@
+// A small debugger: runs FILE in an application that serves messages, stops at a line of it,
+// shows the variables of two frames, steps, evaluates, and lets the file run to its end.
+//
+//   ./run --serve                                     # in one terminal: the application
+//   ./run examples/debugger/debug-file.js FILE LINE  # in another
+//
+// FILE is a full path; the application reads it itself.
+
+var backend = "morvane-3.0#fdtk";    // the debugger link of the first application that started
+var engine = "MVEngine";
+var notifications = [];
+
+// A message can be read only while its handler runs, so handlers keep what they need.
+function keep(message) {
+  var kept = {type: message.type, body: message.body, headers: {}};
+  for (var name in message.headers) kept.headers[name] = message.headers[name];
+  return kept;
+}
+
+// Breaks and frames come back as "Debug" messages to the sender of the first request.
+var evaluate = Parleyn.onReceive;
+Parleyn.onReceive = function (message) {
+  if (message.type !== "Debug") return evaluate(message);
+  notifications.push(keep(message));
+};
+
+function waitFor(condition) {
+  for (var deadline = Date.now() + 60000; !condition(); Parleyn.pump()) {
+    if (Date.now() > deadline) throw new Error("no answer from " + backend);
+  }
+}
+
+// Sends a request; `done` receives what is kept of the reply, which is an error or a result.
+function post(headers, body, done) {
+  var request = new Parleyn();
+  request.target = backend;
+  request.type = "Debug";
+  request.body = body || "";
+  request.headers.ProtocolVersion = "3.92.112";
+  request.headers.Engine = engine;
+  for (var name in headers) request.headers[name] = headers[name];
+  request.onResult = function (reply) { done(keep(reply)); };
+  request.onError = function (reply) {
+    var kept = keep(reply);
+    kept.failed = true;
+    done(kept);
+  };
+  if (!request.send()) throw new Error("cannot reach " + backend);
+}
+
+// Sends a request and waits for its reply's text.
+function ask(headers, body) {
+  var reply = null;
+  post(headers, body, function (answer) { reply = answer; });
+  waitFor(function () { return reply !== null; });
+  if (reply.failed) throw new Error(reply.headers["Error-Code"] + ": " + reply.body);
+  return reply.body;
+}
+
+function command(name, body) { return ask({Command: name}, body); }
+
+function nextNotification() {
+  waitFor(function () { return notifications.length > 0; });
+  return notifications.shift();
+}
+
+// Splits a line of a reply at the commas that are not written "\,", and reads each field's
+// backslashes.
+function fields(line) {
+  var found = [""];
+  for (var i = 0; i < line.length; ++i) {
+    var c = line[i];
+    if (c === "\\") {
+      var next = line[++i];
+      found[found.length - 1] += next === "n" ? "\n" : next;
+    } else if (c === ",") {
+      found.push("");
+    } else {
+      found[found.length - 1] += c;
+    }
+  }
+  return found;
+}
+
+// The Variables reply has a line TYPE,NAME,VALUE for each variable of the chosen frame.
+function showVariables(label) {
+  var lines = command("Variables", "").split("\n").filter(Boolean);
+  print(label, ": ", lines.map(function (line) {
+    var variable = fields(line);
+    return variable[1] + " = " + variable[2];
+  }).join("; "));
+}
+
+// A break names the file and line; its body has a line for each frame, innermost first.
+function showBreak() {
+  var stop = nextNotification();
+  var frames = stop.body.split("\n").slice(0, Number(stop.headers.Frames));
+  print("Stopped at line ", Number(stop.headers.CurrentLine) + 1, " of ",
+        stop.headers.ScriptID.split("/").pop(), ", in ",
+        frames.map(function (frame) { return frame.split(" (")[0]; }).join(" < "));
+}
+
+if (args.length !== 2) throw new Error("Usage: debug-file.js FILE LINE");
+var file = args[0], line = args[1];
+
+print("Engines: ", command("Connect").split("\n").filter(Boolean).join(", "));
+var breakpoint = '<breakpoints engine="' + engine + '"><breakpoint file="' + file + '" line="' +
+                 line + '"/></breakpoints>';
+ask({}, breakpoint);
+
+// An Eval that names a file and has no body runs the file; DebugLevel 1 lets it stop.
+var result = null;
+post({Command: "Eval", ScriptID: file, DebugLevel: "1"}, "", function (reply) { result = reply; });
+showBreak();
+showVariables("Frame 0");
+command("SwitchFrame", "1");
+nextNotification();    // the Frame notification
+showVariables("Frame 1");
+command("StepOver");
+showBreak();
+// Values come as TYPE,TEXT.
+print("sum / values.length is ", fields(command("Eval", "sum / values.length")).join(" "));
+command("Continue");
+waitFor(function () { return result !== null; });
+print("The file answered the ", fields(result.body).join(" "));
