@@ -93,8 +93,13 @@ QSessionRef GetSession(void);
 
 /* ---- Scripts that run for the host ----
  *
- * A script's value, or its error, is written to the standard output. While a script runs for a
- * handle, members that would change any other project than `project` throw error 53.
+ * A script's value, or its error, is written to the standard output. A script text "?NAME" runs
+ * loadNewInst('NAME'), a function that the host defines. While a script runs for a handle, these
+ * members throw error 53 when they concern another project than `project`: removeWorkingStore,
+ * copyAssets, duplicateAsset, moveAssets, renameAsset, deleteAssets, removeReplicas,
+ * deleteVersions, removeAlternates, removeMembers, getLoginPassword and genericCall of MVProject;
+ * renameProject, copyProject and deleteProject of MVServer; rename, move and copy of MVNode. Other
+ * members, such as setProjectMetadata, are not refused.
  */
 
 /* Runs a save-a-version script, and answers whether the host may go on. The script sees the globals

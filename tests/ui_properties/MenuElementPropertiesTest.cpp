@@ -31,7 +31,7 @@ struct MenuWidget : UIWidgetMenu {
 };
 
 struct Menu : ElementBase, MenuRole {
-  explicit Menu(const char* typeWord) : ElementBase("Menu", typeWord, {}, 0, nullptr, "onSelect") {
+  explicit Menu(const char* typeWord) : ElementBase("Menu", typeWord, {}, {}, nullptr, "onSelect") {
     addComponent(*makeRef<MenuElementProperties>());
     setWidget(std::make_unique<MenuWidget>(*this));
   }

@@ -9,16 +9,21 @@ var SHARED_TITLES = {"Windows": "dialog, palette, window", "Controls and contain
 // Where a table's type misleads, what the member reads and takes; the table's type stays beside
 // it. Keyed by the heading and the member, or by the member and its declared type.
 var ACTUAL_TYPES = {
-  "margins number": "Margins (declared number); takes a Margins, an array [left, top, right, bottom] or " +
-             "one number for all four",
-  "alignment string": "string or [horizontal, vertical] (declared string); takes a name such as " +
-               "\"fill\" or a pair of names, reads what it was given, undefined until then",
-  "alignChildren string": "string or [horizontal, vertical] (declared string); takes a name such as " +
-                   "\"fill\" or a pair of names, reads what it was given",
-  "A control's titleLayout/alignment": "[horizontal, vertical] of Wexel.Alignment numbers " +
-                                       "(declared string); takes a pair of names or numbers",
-  "preferenceState MVPrefernceState": "number, one of MVPreferenceStateConstants (declared " +
-                               "MVPrefernceState)",
+  "margins number":
+      "Margins (declared number); takes a Margins, an array [left, top, right, bottom] or one " +
+      "number for all four",
+  "alignment string":
+      "string or [horizontal, vertical] (declared string); takes a name such as \"fill\" or a " +
+      "pair of names, reads what it was given, undefined until then",
+  "alignChildren string":
+      "string or [horizontal, vertical] (declared string); takes a name such as \"fill\" or a " +
+      "pair of names, reads what it was given",
+  "A control's titleLayout/alignment":
+      "[horizontal, vertical] of Wexel.Alignment numbers (declared string); takes a pair of " +
+      "names or numbers",
+  "Morvane/debugLevel": "number, 0 to 2, while a host call runs the script; undefined elsewhere",
+  "preferenceState MVPrefernceState":
+      "number, one of MVPreferenceStateConstants (declared MVPrefernceState)",
 };
 
 // Rows whose table text misleads, written out whole; null leaves a row out.
@@ -28,9 +33,9 @@ var ACTUAL_ROWS = {
       "`notifyType` number, read-only: one of MVNotifyTypeConstants",
   "MVNotify, as a notification callback receives it/data":
       "`data` Object, read-only: the userData that the callback was pushed with, or null",
-  "ExternalObject/search": "`search(specifier: string)` File: the library that `new ExternalObject` " +
-                           "would load; throws 48 when there is none, 8 without \"lib:\", 20 " +
-                           "without an argument",
+  "ExternalObject/search":
+      "`search(specifier: string)` File: the library that `new ExternalObject` would load; " +
+      "throws 48 when there is none, 8 without \"lib:\", 20 without an argument",
 };
 
 function actualType(key) {
@@ -42,8 +47,9 @@ function describeRow(line, heading) {
   var fields = line.split("\t"), name = fields[0], kind = fields[1];
   var items = fields[2].split("/t")[0].split(";")[0].replace(/:/g, ": ").split(",");
   var type = items[0] && items[0] !== "undefined" ? items[0] : "";
-  if (ACTUAL_ROWS.hasOwnProperty(heading + "/" + name)) return ACTUAL_ROWS[heading + "/" + name];
-  if (kind !== METHOD) type = actualType(heading + "/" + name) || actualType(name + " " + type) || type;
+  var key = heading + "/" + name;
+  if (Object.prototype.hasOwnProperty.call(ACTUAL_ROWS, key)) return ACTUAL_ROWS[key];
+  if (kind !== METHOD) type = actualType(key) || actualType(name + " " + type) || type;
   if (name === "==") return "`==`";
   if (name === "new") return "`new " + type + "(" + items.slice(1).join(", ") + ")`";
   if (kind === METHOD) name += "(" + (fields[2] ? items.slice(1).join(", ") : "...") + ")";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/Identifiers.h"
 #include "ui/core/Types.h"
 
 namespace Wexel {
@@ -21,7 +22,7 @@ class ElementServices {
 
   // Makes and registers the prototype of an element type of the host's.
   virtual void registerCustomType(const String& className, const String& typeWord,
-                                  uint32_t creationFlags, LiveObject* notifier) = 0;
+                                  CreationFlags creationFlags, LiveObject* notifier) = 0;
 
   // Lets scripts reach the host's menus, and ends that.
   virtual void setMenuIdPrefixes(const char* first, const char* second, const char* third) = 0;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/core/Flags.h"
+
 namespace Wexel {
 
 // The ids of properties. A name has the same id in every class that has it.
@@ -115,38 +117,45 @@ inline constexpr int32_t kValueOf = 'vlof';
 }  // namespace MethodID
 
 // What kind of element it is and what it can do.
+struct CreationFlagFamily {};
+using CreationFlags = Flags<CreationFlagFamily>;
+
 namespace CreationFlag {
-inline constexpr uint32_t kWindow = 0x1;
-inline constexpr uint32_t kContainer = 0x2;
-inline constexpr uint32_t kControl = 0x4;
-inline constexpr uint32_t kShortcutActivates = 0x8;  // its shortcut key also clicks it
-inline constexpr uint32_t kList = 0x10;
-inline constexpr uint32_t kScrollbar = 0x20;
-inline constexpr uint32_t kText = 0x40;
-inline constexpr uint32_t kMultiline = 0x80;
-inline constexpr uint32_t kMnemonic = 0x100;  // "&x" in its text sets its shortcut key
-inline constexpr uint32_t kImage = 0x200;
-inline constexpr uint32_t kGraphics = 0x400;
-inline constexpr uint32_t kBackground = 0x800;  // scripts may set a background colour
-inline constexpr uint32_t kTextSelection = 0x1000;
-inline constexpr uint32_t kScrolling = 0x2000;
-inline constexpr uint32_t kTakesFocus = 0x8000;
-inline constexpr uint32_t kBoolValue = 0x10000;
-inline constexpr uint32_t kValueRange = 0x20000;
-inline constexpr uint32_t kSlidingValue = 0x40000;
-inline constexpr uint32_t kBoundsObject = 0x80000;  // stores its bounds, not location and size
-inline constexpr uint32_t kHasReadOnlyProperties = 0x100000;
-inline constexpr uint32_t kHasHiddenProperties = 0x200000;
-inline constexpr uint32_t kTabCycling = 0x400000;  // the focus wraps around inside it
-inline constexpr uint32_t kInHostView = 0x800000;  // the host's view owns its size
-inline constexpr uint32_t kTitled = 0x1000000;
+inline constexpr CreationFlags kWindow{0x1};
+inline constexpr CreationFlags kContainer{0x2};
+inline constexpr CreationFlags kControl{0x4};
+inline constexpr CreationFlags kShortcutActivates{0x8};  // its shortcut key also clicks it
+inline constexpr CreationFlags kList{0x10};
+inline constexpr CreationFlags kScrollbar{0x20};
+inline constexpr CreationFlags kText{0x40};
+inline constexpr CreationFlags kMultiline{0x80};
+inline constexpr CreationFlags kMnemonic{0x100};  // "&x" in its text sets its shortcut key
+inline constexpr CreationFlags kImage{0x200};
+inline constexpr CreationFlags kGraphics{0x400};
+inline constexpr CreationFlags kBackground{0x800};  // scripts may set a background colour
+inline constexpr CreationFlags kTextSelection{0x1000};
+inline constexpr CreationFlags kScrolling{0x2000};
+inline constexpr CreationFlags kTakesFocus{0x8000};
+inline constexpr CreationFlags kBoolValue{0x10000};
+inline constexpr CreationFlags kValueRange{0x20000};
+inline constexpr CreationFlags kSlidingValue{0x40000};
+inline constexpr CreationFlags kBoundsObject{0x80000};  // stores its bounds, not location and size
+inline constexpr CreationFlags kHasReadOnlyProperties{0x100000};
+inline constexpr CreationFlags kHasHiddenProperties{0x200000};
+inline constexpr CreationFlags kTabCycling{0x400000};  // the focus wraps around inside it
+inline constexpr CreationFlags kInHostView{0x800000};  // the host's view owns its size
+inline constexpr CreationFlags kTitled{0x1000000};
 }  // namespace CreationFlag
 
-// Which creation properties an element was given. From 0x10 on, each class has bits of its own.
+// Which creation properties an element was given. From 0x10 on, each class has bits of its own, in
+// a family that derives its tag from this one; those are asked of the class.
+struct GivenFlagFamily {};
+using GivenFlags = Flags<GivenFlagFamily>;
+
 namespace GivenFlag {
-inline constexpr uint32_t kName = 0x1;
-inline constexpr uint32_t kStyle = 0x2;
-inline constexpr uint32_t kTheme = 0x4;
+inline constexpr GivenFlags kName{0x1};
+inline constexpr GivenFlags kStyle{0x2};
+inline constexpr GivenFlags kTheme{0x4};
 }  // namespace GivenFlag
 
 // What `getAs` of an element understands.

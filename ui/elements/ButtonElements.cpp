@@ -17,7 +17,7 @@ using namespace CreationFlag;
 
 namespace {
 
-constexpr uint32_t kButtonFlags =
+constexpr CreationFlags kButtonFlags =
     kControl | kShortcutActivates | kText | kMnemonic | kGraphics | kTakesFocus;
 constexpr int32_t kIconButtonTitleMargin = 6;
 

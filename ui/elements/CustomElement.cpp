@@ -18,13 +18,13 @@ using namespace CreationFlag;
 
 namespace {
 
-uint32_t flagsOfKind(const String& typeWord) {
+CreationFlags flagsOfKind(const String& typeWord) {
   if (typeWord == "customBoundedValue")
     return kBackground | kMnemonic | kTakesFocus | kSlidingValue;
   if (typeWord == "customButton") {
     return kBackground | kMnemonic | kTakesFocus | kShortcutActivates | kText | kImage | kBoolValue;
   }
-  return typeWord == "customView" ? kBackground | kImage : 0;
+  return typeWord == "customView" ? kBackground | kImage : CreationFlags();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ constexpr ElementClass kCustomElement = {
 };
 
 void CustomElement::registerHostType(const String& className, const String& typeWord,
-                                     uint32_t creationFlags, LiveObject* notifier) {
+                                     CreationFlags creationFlags, LiveObject* notifier) {
   const std::string word = typeWord.utf8();
   const WidgetCreator creator = ElementRegistry::getWidgetCreator(kCustomElement.name, {});
   const auto prototype =

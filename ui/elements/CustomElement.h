@@ -12,7 +12,7 @@ class CustomElement final : public StandardElement {
 
   // A new class, allowed in any container. Throws kTypeAlreadyRegistered and then changes nothing.
   static void registerHostType(const String& className, const String& typeWord,
-                               uint32_t creationFlags, LiveObject* notifier);
+                               CreationFlags creationFlags, LiveObject* notifier);
 
   Ref<ElementBase> createInstance(ElementBase* parent, const String& typeWord,
                                   const Array& args) override;

@@ -60,21 +60,30 @@ struct ElementClass {
   };
 
   // A creation property that sets a flag when it is true.
-  struct Switch {
+  struct CreationSwitch {
     const char* name;
-    uint32_t flag;
+    CreationFlags flag;
+  };
+
+  // The same for a given flag, of any class's family.
+  struct GivenSwitch {
+    template <std::derived_from<GivenFlagFamily> Family>
+    constexpr GivenSwitch(const char* name, Flags<Family> flag) : name(name), flag(flag.bits()) {}
+
+    const char* name;
+    GivenFlags flag;
   };
 
   const char* name;
   std::initializer_list<TypeWord> typeWords;  // the first is that of the prototype
-  uint32_t creationFlags;
+  CreationFlags creationFlags;
   int32_t tag = ElementTag::kElement;
   const char* defaultEvent = nullptr;
   std::initializer_list<ComponentSource> components;  // a later one goes before an earlier one
   std::initializer_list<Argument> arguments = {};     // in the order in which they are put
   int32_t propertiesIndex = 0;                        // of the argument with creation properties
-  std::initializer_list<Switch> givenFlagSwitches = {};
-  std::initializer_list<Switch> creationFlagSwitches = {};
+  std::initializer_list<GivenSwitch> givenFlagSwitches = {};
+  std::initializer_list<CreationSwitch> creationFlagSwitches = {};
   Ref<StandardElement> (*make)(const ElementOrigin&) = nullptr;
 };
 

@@ -25,28 +25,36 @@ extern const ElementClass kStaticTextElement;
 extern const ElementClass kSwivoPlayerElement;
 extern const ElementClass kTreeViewElement;
 
-// The given flags with which the classes tell their widgets what a script asked for.
+// The given flags with which the classes tell their widgets what a script asked for. A family is
+// set and asked through its own class only (ListElement, PanelElement); an edit text's come from
+// its table, and nothing asks for them.
+struct EditTextFlagFamily : GivenFlagFamily {};
+using EditTextFlags = Flags<EditTextFlagFamily>;
+struct ListFlagFamily : GivenFlagFamily {};
+using ListFlags = Flags<ListFlagFamily>;
+struct PanelFlagFamily : GivenFlagFamily {};
+using PanelFlags = Flags<PanelFlagFamily>;
 
 namespace EditTextFlag {
-inline constexpr uint32_t kEnterKeySignalsOnChange = 0x10;
-inline constexpr uint32_t kBorderless = 0x20;
-inline constexpr uint32_t kMultiline = 0x40;
-inline constexpr uint32_t kNoEcho = 0x80;
-inline constexpr uint32_t kReadOnly = 0x100;
-inline constexpr uint32_t kScrolling = 0x200;
+inline constexpr EditTextFlags kEnterKeySignalsOnChange{0x10};
+inline constexpr EditTextFlags kBorderless{0x20};
+inline constexpr EditTextFlags kMultiline{0x40};
+inline constexpr EditTextFlags kNoEcho{0x80};
+inline constexpr EditTextFlags kReadOnly{0x100};
+inline constexpr EditTextFlags kScrolling{0x200};
 }  // namespace EditTextFlag
 
 namespace ListFlag {
-inline constexpr uint32_t kItems = 0x10;
-inline constexpr uint32_t kMultiselect = 0x20;  // this and the rest are for list boxes only
-inline constexpr uint32_t kNumberOfColumns = 0x40;
-inline constexpr uint32_t kShowHeaders = 0x80;
-inline constexpr uint32_t kColumnTitles = 0x100;
-inline constexpr uint32_t kColumnWidths = 0x200;
+inline constexpr ListFlags kItems{0x10};
+inline constexpr ListFlags kMultiselect{0x20};  // this and the rest are for list boxes only
+inline constexpr ListFlags kNumberOfColumns{0x40};
+inline constexpr ListFlags kShowHeaders{0x80};
+inline constexpr ListFlags kColumnTitles{0x100};
+inline constexpr ListFlags kColumnWidths{0x200};
 }  // namespace ListFlag
 
 namespace PanelFlag {
-inline constexpr uint32_t kBorderStyle = 0x10;
+inline constexpr PanelFlags kBorderStyle{0x10};
 }  // namespace PanelFlag
 
 }  // namespace Wexel

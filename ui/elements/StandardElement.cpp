@@ -59,8 +59,9 @@ void StandardElement::applyCreationProperties() {
   setCreationFlags(getCreationFlags() | readSwitches(class_.creationFlagSwitches));
 }
 
-uint32_t StandardElement::readSwitches(std::initializer_list<ElementClass::Switch> switches) const {
-  uint32_t flags = 0;
+template <class Switch>
+decltype(Switch::flag) StandardElement::readSwitches(std::initializer_list<Switch> switches) const {
+  decltype(Switch::flag) flags;
   for (const auto& [name, flag] : switches) {
     if (getCreationProperty(name).getBool()) flags |= flag;
   }

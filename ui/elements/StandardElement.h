@@ -16,7 +16,7 @@ struct ElementOrigin {
 
   // They differ from those of the class only for the types of a host.
   String className = elementClass.name;
-  uint32_t creationFlags = elementClass.creationFlags;
+  CreationFlags creationFlags = elementClass.creationFlags;
 };
 
 // An element that is what its ElementClass says.
@@ -57,7 +57,8 @@ class StandardElement : public ElementBase {
 
  private:
   void putClassArgument(const ElementClass::Argument& argument, const Array& args);
-  uint32_t readSwitches(std::initializer_list<ElementClass::Switch> switches) const;
+  template <class Switch>
+  decltype(Switch::flag) readSwitches(std::initializer_list<Switch> switches) const;
   void attach(UIElementProperties& component);
 
   const ElementClass& class_;

@@ -18,8 +18,8 @@ class StandardElementServices final : public ElementServices {
     return Wexel::layoutElement(container, errors);
   }
 
-  void registerCustomType(const String& className, const String& typeWord, uint32_t creationFlags,
-                          LiveObject* notifier) override {
+  void registerCustomType(const String& className, const String& typeWord,
+                          CreationFlags creationFlags, LiveObject* notifier) override {
     CustomElement::registerHostType(className, typeWord, creationFlags, notifier);
   }
 

@@ -7,8 +7,8 @@
 namespace Wexel {
 
 ElementBase::ElementBase(const String& className, const String& typeWord, const String& name,
-                         uint32_t creationFlags, ElementBase* parent, const char* defaultEventName,
-                         WidgetCreator creator)
+                         CreationFlags creationFlags, ElementBase* parent,
+                         const char* defaultEventName, WidgetCreator creator)
     : LiveObject(className),
       typeWord_(typeWord),
       name_(name),

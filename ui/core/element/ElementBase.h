@@ -36,13 +36,16 @@ class ElementBase : public LiveObject, public UIElementInterface {
   const String& getTypeWord() const { return typeWord_; }
   const String& getName() const { return name_; }
 
-  uint32_t getCreationFlags() const { return creationFlags_; }
-  void setCreationFlags(uint32_t flags) { creationFlags_ = flags; }
-  bool hasCreationFlag(uint32_t flag) const { return (creationFlags_ & flag) != 0; }
+  CreationFlags getCreationFlags() const { return creationFlags_; }
+  void setCreationFlags(CreationFlags flags) { creationFlags_ = flags; }
+  // Whether any of `flags` is set.
+  bool hasCreationFlag(CreationFlags flags) const { return bool(creationFlags_ & flags); }
   bool isContainer() const { return hasCreationFlag(CreationFlag::kContainer); }
 
-  uint32_t getGivenFlags() const { return givenFlags_; }
-  bool hasGivenFlag(uint32_t flag) const { return (givenFlags_ & flag) != 0; }
+  // The whole word, with the bits of the element's class. Those are asked of the class: a list
+  // answers `hasGivenFlag(ListFlag::kItems)`, an element of another class does not compile it.
+  GivenFlags getGivenFlags() const { return givenFlags_; }
+  bool hasGivenFlag(GivenFlags flags) const { return bool(givenFlags_ & flags); }
 
   // Whether `getAs` answers this ElementTag.
   bool hasTag(int32_t tag) { return getAs(tag) != nullptr; }
@@ -83,7 +86,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   virtual void applyCreationProperties();
 
   // Undefined when it is absent, or when `givenMask` names flags of which none is set.
-  Variant getCreationProperty(const String& name, uint32_t givenMask = 0) const;
+  Variant getCreationProperty(const String& name, GivenFlags givenMask = {}) const;
   const CreationProperties& getCreationProperties() const { return creationProperties_; }
 
   // ---- The widget (ElementWidget.cpp)
@@ -275,7 +278,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   // A prototype has no parent and brings the creator of its class's widgets; an instance has no
   // creator. `defaultEventName` is a constant text, or null.
   ElementBase(const String& className, const String& typeWord, const String& name,
-              uint32_t creationFlags, ElementBase* parent, const char* defaultEventName,
+              CreationFlags creationFlags, ElementBase* parent, const char* defaultEventName,
               WidgetCreator creator = nullptr);
   ~ElementBase() override;
 
@@ -283,7 +286,18 @@ class ElementBase : public LiveObject, public UIElementInterface {
   virtual void typeChanged(const String& typeWord);
   void setTypeWord(const String& typeWord) { typeWord_ = typeWord; }
 
-  void addGivenFlags(uint32_t flags) { givenFlags_ |= flags; }
+  void addGivenFlags(GivenFlags flags) { givenFlags_ |= flags; }
+
+  // A class with given flags of its own declares `hasGivenFlag` and `addGivenFlags` for its
+  // family, through these.
+  template <std::derived_from<GivenFlagFamily> Family>
+  bool hasClassFlag(Flags<Family> flags) const {
+    return (givenFlags_.bits() & flags.bits()) != 0;
+  }
+  template <std::derived_from<GivenFlagFamily> Family>
+  void addClassFlags(Flags<Family> flags) {
+    givenFlags_ |= GivenFlags(flags.bits());
+  }
   void setDefaultEventName(const char* name) { defaultEventName_ = name; }
 
   // Sends kElementCreated or kElementDestroyed to the host's notifier for this type, if any.
@@ -330,7 +344,7 @@ class ElementBase : public LiveObject, public UIElementInterface {
   bool isHidden(int32_t id) const;
   bool mayBeSecret(int32_t id) const;
   void markProperties(const std::vector<int32_t>& ids, bool PropertyStore::Entry::*mark,
-                      uint32_t creationFlag);
+                      CreationFlags creationFlag);
   Variant composeBounds();
   Code repushChildBounds();
 
@@ -343,8 +357,8 @@ class ElementBase : public LiveObject, public UIElementInterface {
 
   String typeWord_;
   String name_;
-  uint32_t creationFlags_;
-  uint32_t givenFlags_ = 0;
+  CreationFlags creationFlags_;
+  GivenFlags givenFlags_;
   const char* defaultEventName_;
   bool alive_ = true;
   bool isReleased_ = false;  // the host has had its last notice

@@ -84,8 +84,8 @@ void ElementBase::applyCreationProperties() {
   if (creationProperties_.contains("theme")) addGivenFlags(GivenFlag::kTheme);
 }
 
-Variant ElementBase::getCreationProperty(const String& name, uint32_t givenMask) const {
-  if (givenMask != 0 && !hasGivenFlag(givenMask)) return {};
+Variant ElementBase::getCreationProperty(const String& name, GivenFlags givenMask) const {
+  if (givenMask && !hasGivenFlag(givenMask)) return {};
   const auto found = creationProperties_.find(name);
   return found == creationProperties_.end() ? Variant() : found->second;
 }

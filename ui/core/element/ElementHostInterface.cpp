@@ -11,7 +11,7 @@ namespace {
 
 constexpr struct {
   uint32_t hostFlag;
-  uint32_t creationFlags;
+  CreationFlags creationFlags;
 } kCustomTypeFlags[] = {
     {CustomTypeFlag::kContainer, CreationFlag::kContainer | CreationFlag::kBackground},
     {CustomTypeFlag::kControl, CreationFlag::kControl},
@@ -38,7 +38,7 @@ Code ElementBase::setCreationProperty(const String& name, const Variant& value) 
 
 Code ElementBase::registerCustomType(const String& className, const String& typeWord,
                                      uint32_t flags, LiveObject* notifier, Error* errors) {
-  uint32_t creationFlags = CreationFlag::kGraphics;
+  CreationFlags creationFlags = CreationFlag::kGraphics;
   for (const auto& row : kCustomTypeFlags) {
     if (flags & row.hostFlag) creationFlags |= row.creationFlags;
   }
@@ -92,7 +92,7 @@ void ElementBase::setHiddenProperties(const std::vector<int32_t>& ids) {
 }
 
 void ElementBase::markProperties(const std::vector<int32_t>& ids, bool PropertyStore::Entry::*mark,
-                                 uint32_t creationFlag) {
+                                 CreationFlags creationFlag) {
   if (ids.empty()) {
     creationFlags_ &= ~creationFlag;
     for (auto& [id, entry] : properties_) entry.*mark = false;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr struct {
   const char* name;
-  uint32_t flag;
+  WindowFlags flag;
   bool mustBeTrue;
 } kCreationProperties[] = {
     {"borderless", WindowFlag::kBorderless, true},

@@ -5,14 +5,17 @@
 namespace Wexel {
 
 // The given flags of windows, for the widget that makes the native window.
+struct WindowFlagFamily : GivenFlagFamily {};
+using WindowFlags = Flags<WindowFlagFamily>;
+
 namespace WindowFlag {
-inline constexpr uint32_t kBorderless = 0x10;
-inline constexpr uint32_t kCloseButtonGiven = 0x20;
-inline constexpr uint32_t kCloseOnKeyGiven = 0x40;
-inline constexpr uint32_t kIndependent = 0x80;
-inline constexpr uint32_t kMaximizeButtonGiven = 0x100;
-inline constexpr uint32_t kMinimizeButtonGiven = 0x200;
-inline constexpr uint32_t kResizeable = 0x400;
+inline constexpr WindowFlags kBorderless{0x10};
+inline constexpr WindowFlags kCloseButtonGiven{0x20};
+inline constexpr WindowFlags kCloseOnKeyGiven{0x40};
+inline constexpr WindowFlags kIndependent{0x80};
+inline constexpr WindowFlags kMaximizeButtonGiven{0x100};
+inline constexpr WindowFlags kMinimizeButtonGiven{0x200};
+inline constexpr WindowFlags kResizeable{0x400};
 }  // namespace WindowFlag
 
 // A dialog, a palette or a plain window. It has its widgets from its creation. A dialog loses them
@@ -24,6 +27,9 @@ class WindowElement : public WindowElementBase {
 
   // A window without a type or a widget: `initialize` it, or give it both.
   WindowElement() : WindowElement(kClassName) {}
+
+  using WindowElementBase::hasGivenFlag;
+  bool hasGivenFlag(WindowFlags flags) const { return hasClassFlag(flags); }
 
   Code clone(Ref<LiveObject>& result, bool copy) override;
   Code initialize(const Array& args, Error* errors) override;
@@ -51,6 +57,9 @@ class WindowElement : public WindowElementBase {
   ~WindowElement() override;
 
  private:
+  using WindowElementBase::addGivenFlags;
+  void addGivenFlags(WindowFlags flags) { addClassFlags(flags); }
+
   Code ensureWidgets(Error* errors);
   Code limitToScreen(Error* errors);
   int32_t runDialog();

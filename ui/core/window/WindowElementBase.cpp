@@ -10,9 +10,9 @@
 namespace Wexel {
 namespace {
 
-constexpr uint32_t kWindowFlags = CreationFlag::kWindow | CreationFlag::kContainer |
-                                  CreationFlag::kGraphics | CreationFlag::kBackground |
-                                  CreationFlag::kTabCycling;
+constexpr CreationFlags kWindowFlags = CreationFlag::kWindow | CreationFlag::kContainer |
+                                       CreationFlag::kGraphics | CreationFlag::kBackground |
+                                       CreationFlag::kTabCycling;
 
 enum Argument { kSpecification, kTitle, kBounds, kProperties };
 

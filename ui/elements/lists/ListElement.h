@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/elements/ElementClasses.h"
 #include "ui/elements/StandardElement.h"
 
 namespace Wexel {
@@ -10,6 +11,9 @@ class ListElement : public StandardElement {
  public:
   using StandardElement::StandardElement;
 
+  using StandardElement::hasGivenFlag;
+  bool hasGivenFlag(ListFlags flags) const { return hasClassFlag(flags); }
+
   bool canAddChildType(const String& typeWord) const override;
   void applyCreationProperties() override;
 
@@ -17,6 +21,9 @@ class ListElement : public StandardElement {
   Size getPreferredSize() override;
 
  protected:
+  using StandardElement::addGivenFlags;
+  void addGivenFlags(ListFlags flags) { addClassFlags(flags); }
+
   void takeArguments(const Array& args) override;
 
   // The type word of the item that an entry of the initial items becomes.

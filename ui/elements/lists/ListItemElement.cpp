@@ -77,7 +77,7 @@ void ListItemElement::takeArguments(const Array& args) {
 void ListItemElement::typeChanged(const String& typeWord) {
   StandardElement::typeChanged(typeWord);
   setItemType(typeWord);
-  const uint32_t others = getCreationFlags() & ~CreationFlag::kList;
+  const CreationFlags others = getCreationFlags() & ~CreationFlag::kList;
   setCreationFlags(itemType_ == ItemType::kNode ? others | CreationFlag::kList : others);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/elements/ElementClasses.h"
 #include "ui/elements/StandardElement.h"
 
 namespace Wexel {
@@ -36,6 +37,9 @@ class PanelElement final : public StandardElement {
 
  private:
   enum class Coordinates { kUndecided, kOld, kCurrent };
+
+  using StandardElement::addGivenFlags;
+  void addGivenFlags(PanelFlags flags) { addClassFlags(flags); }
 
   void selectIfNone(ElementBase& page);
   void attachStatusbar();

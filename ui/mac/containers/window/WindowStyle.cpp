@@ -11,7 +11,7 @@ constexpr QDRect kInitialContent{0, 0, 20, 40};
 
 struct Box {
   const char* property;
-  uint32_t givenFlag;
+  WindowFlags givenFlag;
   WindowAttributes attribute;
 };
 
@@ -21,7 +21,7 @@ constexpr Box kCollapseBox{"minimizeButton", WindowFlag::kMinimizeButtonGiven,
 constexpr Box kZoomBox{"maximizeButton", WindowFlag::kMaximizeButtonGiven,
                        kWindowFullZoomAttribute};
 
-WindowAttributes attributeOf(const ElementBase& element, const Box& box, bool byDefault) {
+WindowAttributes attributeOf(const WindowElement& element, const Box& box, bool byDefault) {
   const bool wanted = element.hasGivenFlag(box.givenFlag)
                           ? element.getCreationProperty(box.property).getBool()
                           : byDefault;
@@ -30,7 +30,7 @@ WindowAttributes attributeOf(const ElementBase& element, const Box& box, bool by
 
 }  // namespace
 
-WindowRef MacOS_createWindowFor(const ElementBase& element) {
+WindowRef MacOS_createWindowFor(const WindowElement& element) {
   const String& type = element.getTypeWord();
   const bool isPalette = type.endsWith("palette");
   const bool isDocument = type.endsWith("window");

@@ -4,10 +4,10 @@
 
 namespace Wexel {
 
-class ElementBase;
+class WindowElement;
 
 // A hidden window of the class, and with the boxes, that the element's type and creation properties
 // ask for. The caller disposes it.
-WindowRef MacOS_createWindowFor(const ElementBase& element);
+WindowRef MacOS_createWindowFor(const WindowElement& element);
 
 }  // namespace Wexel

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ui/elements/ElementClasses.h"
 #include "ui/elements/lists/ListBoxElement.h"
 #include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/OSError.h"
@@ -56,7 +55,7 @@ bool needsFitting(int32_t current, int32_t required, ListLayout::Narrowing narro
 ListLayout::ListLayout(MacOS_HIViewWidget& list, int32_t disclosureWidth)
     : list_(list),
       disclosureWidth_(disclosureWidth),
-      showHeaders_(list.getElement().hasGivenFlag(ListFlag::kShowHeaders)),
+      showHeaders_(asListBox(list) && asListBox(list)->hasGivenFlag(ListFlag::kShowHeaders)),
       columnCount_(asListBox(list) ? asListBox(list)->getColumnCount() : 1) {}
 
 void ListLayout::createColumns() {

@@ -4,7 +4,7 @@
 
 #include "platform/ktcore/ScopeGuard.h"
 #include "ui/core/widget/UIWidgetListItemGState.h"
-#include "ui/elements/ElementClasses.h"
+#include "ui/elements/lists/ListElement.h"
 #include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/OSError.h"
 #include "ui/mac/controls/lists/OS_ListItemWidget.h"
@@ -16,11 +16,16 @@ using Narrowing = ListLayout::Narrowing;
 
 constexpr QDRect kInitialBounds = {0, 0, 80, 40};
 
+bool hasListFlag(const ElementBase& element, ListFlags flag) {
+  const auto* list = dynamic_cast<const ListElement*>(&element);
+  return list && list->hasGivenFlag(flag);
+}
+
 }  // namespace
 
 OS_ListBoxWidget::OS_ListBoxWidget(ElementBase& element, int32_t disclosureWidth)
     : MacOS_HIViewWidget(element),
-      multiselect_(element.hasGivenFlag(ListFlag::kMultiselect)),
+      multiselect_(hasListFlag(element, ListFlag::kMultiselect)),
       layout_(*this, disclosureWidth) {
   ControlRef browser = nullptr;
   checkOSStatus(CreateDataBrowserControl(getWindow(), &kInitialBounds, &browser));
