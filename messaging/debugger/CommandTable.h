@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string_view>
 
-// The commands of the debugger protocol and their codes. The codes of the commands that say how a
-// script goes on from a break are those of KtScript::DebugAPI::command.
+// The codes of the debugger protocol's commands. The codes of the commands that say how a script
+// goes on from a break are those of KtScript::DebugAPI::command.
 namespace KtObjects::CommandTable {
 
 enum Command : int32_t {
@@ -31,21 +29,14 @@ enum Command : int32_t {
   kEvalXML = 8453,
 };
 
-// Commands above this need an engine that may be found by name; those up to kHighestStep need
-// the engine that runs.
-inline constexpr int32_t kHighestStep = 4095;
-inline constexpr int32_t kLowestEngineCommand = 8192;
-
-struct Row {
-  std::string_view name;
-  int32_t code;
+// The engine that a command works on, when the IDE has no data for the one that it names. Data
+// that the IDE has is used by every command.
+enum class EngineNeed {
+  kNone,          // none: the command works without one
+  kNamed,         // one found by its name, for this request only; error 32 when there is none
+  kNamedIfGiven,  // the same when a name is given, else none
+  kRunning,       // the engine that runs, when it has that name, for good; else error 32
 };
-
-// In the order in which "GetInfo" lists them.
-std::span<const Row> rows();
-
-// Exact and case-sensitive; kUnknown for a name that is not listed.
-int32_t find(std::string_view name);
 
 // For the stepping codes.
 bool isStop(int32_t code);

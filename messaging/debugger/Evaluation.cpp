@@ -7,6 +7,7 @@
 #include "messaging/debugger/IDEBackendData.h"
 #include "messaging/debugger/RequestText.h"
 #include "platform/ktcore/File.h"
+#include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktscript/DataPool.h"
 #include "platform/ktscript/ParserAPI.h"
 #include "platform/ktscript/ScriptContainer.h"
@@ -25,77 +26,104 @@ namespace {
 constexpr std::string_view kReadableEncodings[] = {"UCS-2LE", "UCS-2BE", "UCS-4LE",
                                                    "UCS-4BE", "UTF8",    "UTF-8"};
 
+// Compiles `source` with the folder of the file that `identifier` names, if any, in front of the
+// engine's include path; the path is the engine's own again afterwards.
+Ref<KtScript::ScriptContainer> compileIn(Engine& engine, const String& source,
+                                         const String& identifier) {
+  ParserAPI* parser = engine.getInterface<ParserAPI>();
+  const String includePath = parser ? parser->getIncludePath() : String();
+  const ScopeGuard restore([&] {
+    if (parser) parser->setIncludePath(includePath);
+  });
+  if (parser && isPath(identifier))
+    parser->setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath);
+  return engine.compile(source, identifier);
+}
+
+// Gives an engine the debug level, profiling level and debug flags that a request asks for, and
+// its own back when it goes.
+class RequestedSettings {
+ public:
+  RequestedSettings(Engine& engine, const Parleyn::Message& message)
+      : engine_(engine),
+        level_(engine.getDebugLevel()),
+        profiling_(engine.getProfilingLevel()),
+        flags_(engine.getDebugFlags()) {
+    engine.setDebugLevel(number(message, "DebugLevel"));
+    engine.setProfilingLevel(number(message, "Profiling"));
+    engine.setDebugFlags(requestedFlags(flags_, number(message, "DebugFlags")));
+  }
+  ~RequestedSettings() {
+    engine_.setDebugLevel(level_);
+    engine_.setProfilingLevel(profiling_);
+    engine_.setDebugFlags(flags_);
+  }
+  RequestedSettings(const RequestedSettings&) = delete;
+  RequestedSettings& operator=(const RequestedSettings&) = delete;
+
+ private:
+  Engine& engine_;
+  const int32_t level_;
+  const int32_t profiling_;
+  const int32_t flags_;
+};
+
 }  // namespace
 
 String IDEBackend::executeCommand(Engine& engine, const Parleyn::Message& message, Error& errors) {
-  IDEBackendData& record = *data_;
   engine.clearErrors();
-  if (message.getHeader("Command").empty() && !message.body.empty()) {
-    XML document;
-    if (XML::parse(text(message.body), document, &errors) != kOk) return {};
-    IDEEngineData* data = findData(engine.getName());
-    if (!data) {
-      errors.push(kCannotExecute, engine.getName());
-      return {};
-    }
-    const XML result = evaluateXML(*data, document, errors);
-    return result.getName().empty() ? String() : result.toString();
-  }
+  if (message.getHeader("Command").empty() && !message.body.empty())
+    return evaluateBody(engine, message, errors);
 
   const String identifier = text(message.getHeader("ScriptID"));
   String source = text(message.body);
   if (!identifier.empty() && source.empty()) {
-    Code code = kOk;
-    if (identifier.startsWith(u"(")) {
-      code = kCannotExecute;
-    } else if (isPath(identifier)) {
-      code = readScriptFile(identifier, source);
-    } else {
-      code = getScriptSource(engine.getName(), identifier, source);
-    }
-    if (code != kOk) {
+    if (const Code code = fetchScript(engine, identifier, source); code != kOk) {
       errors.push(code, identifier);
       return {};
     }
   }
-
-  ParserAPI* parser = engine.getInterface<ParserAPI>();
-  const String includePath = parser ? parser->getIncludePath() : String();
-  if (parser && isPath(identifier)) {
-    parser->setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath);
-  }
-  const int32_t timeLimit = number(message, "ScriptTimeout");
-  const int32_t debugLevel = number(message, "DebugLevel");
-  const int32_t profiling = number(message, "Profiling");
-  const int32_t flags = number(message, "DebugFlags");
-  record.profiles.erase(engine.getName());
-
-  const Ref<KtScript::ScriptContainer> script = engine.compile(source, identifier);
-  if (parser) parser->setIncludePath(includePath);
+  data_->profiles.erase(engine.getName());
+  const Ref<KtScript::ScriptContainer> script = compileIn(engine, source, identifier);
 
   Variant result;
-  if (script && engine.getError().empty()) {
-    const int32_t savedLevel = engine.getDebugLevel();
-    const int32_t savedProfiling = engine.getProfilingLevel();
-    const int32_t savedFlags = engine.getDebugFlags();
-    engine.setDebugLevel(debugLevel);
-    engine.setProfilingLevel(profiling);
-    engine.setDebugFlags((savedFlags & ~kDebugFlagsOfRequests) | flags);
-    DebugAPI* debug = engine.getInterface<DebugAPI>();
-    debug->getProfilerData(nullptr, true);
-    engine.run(*script, timeLimit, &result);
-    engine.setDebugLevel(savedLevel);
-    engine.setProfilingLevel(savedProfiling);
-    engine.setDebugFlags(savedFlags);
-    debug->getProfilerData(&record.profiles[engine.getName()], true);
-    // A stop that the IDE asked for ends with the run.
-    if (IDEEngineData* data = findData(engine)) data->clearStopRequest();
-  }
+  if (script && engine.getError().empty()) runScript(engine, *script, message, result);
   if (!engine.getError().empty()) {
     errors.push(engine.getError());
     engine.clearErrors();
   }
   return errors.empty() ? DebugText::valueText(result) : String();
+}
+
+String IDEBackend::evaluateBody(Engine& engine, const Parleyn::Message& message, Error& errors) {
+  XML document;
+  if (XML::parse(text(message.body), document, &errors) != kOk) return {};
+  IDEEngineData* data = findData(engine.getName());
+  if (!data) {
+    errors.push(kCannotExecute, engine.getName());
+    return {};
+  }
+  const XML result = evaluateXML(*data, document, errors);
+  return result.getName().empty() ? String() : result.toString();
+}
+
+Code IDEBackend::fetchScript(Engine& engine, const String& identifier, String& source) {
+  if (identifier.startsWith(u"(")) return kCannotExecute;
+  if (isPath(identifier)) return readScriptFile(identifier, source);
+  return getScriptSource(engine.getName(), identifier, source);
+}
+
+void IDEBackend::runScript(Engine& engine, const KtScript::ScriptContainer& script,
+                           const Parleyn::Message& message, Variant& result) {
+  DebugAPI* debug = engine.getInterface<DebugAPI>();
+  {
+    const RequestedSettings settings(engine, message);
+    debug->getProfilerData(nullptr, true);
+    engine.run(script, number(message, "ScriptTimeout"), &result);
+  }
+  debug->getProfilerData(&data_->profiles[engine.getName()], true);
+  // A stop that the IDE asked for ends with the run.
+  if (IDEEngineData* data = findData(engine)) data->clearStopRequest();
 }
 
 XML IDEBackend::evaluateXML(IDEEngineData& data, const XML& document, Error& errors) {

@@ -131,7 +131,7 @@ bool IDEBackend::contextCallback() {
 
 bool IDEBackend::pump() {
   IDEBackendData& data = *data_;
-  if (data.nesting != 0) return false;
+  if (data.pumpingForbidden != 0) return false;
   data.endpoint->processIncoming(Parleyn::kAnySerial, true);
   return data.endpoint->sendQueued();
 }

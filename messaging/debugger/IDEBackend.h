@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "messaging/Message.h"
+#include "messaging/debugger/CommandTable.h"
 #include "platform/ktcore/Error.h"
 #include "platform/ktcore/XML.h"
 #include "platform/ktscript/Debugger.h"
 #include "platform/ktscript/Engine.h"
+#include "platform/ktscript/ScriptContainer.h"
 
 namespace KtObjects {
 
@@ -71,11 +75,29 @@ class IDEBackend : public KtScript::Debugger {
   friend class IDEEngineData;
   struct Request;
 
+  // One command of the protocol: what runs it, and the engine that it needs.
+  struct Command {
+    std::string_view name;
+    int32_t code;
+    void (IDEBackend::*run)(Request&);
+    CommandTable::EngineNeed needs;
+  };
+  // In the order in which "GetInfo" lists them.
+  static std::span<const Command> commands();
+  // Exact and case-sensitive; a name that is not listed gets a command of the code kUnknown.
+  static const Command& findCommand(std::string_view name);
+
   static bool contextCallback();
 
-  // Messages.
+  // Requests.
   int32_t handleRequest(Parleyn::Message& request, KoString& reply);
-  void runCommand(Request& request);
+  void parse(Request& request);
+  // Answers the engine that was found for this request only, if any.
+  KtCore::Ref<KtScript::Engine> findEngineFor(Request& request);
+  void dropRequestData(KtScript::Engine& engine, const IDEEngineData* data);
+  void answer(Request& request);
+
+  // Messages.
   bool send(Parleyn::Message& message);
   Parleyn::Message notification(const char* command, const KtCore::String& engineName) const;
   Parleyn::Message notification(KtCore::XML document, const KtCore::String& engineName) const;
@@ -94,16 +116,38 @@ class IDEBackend : public KtScript::Debugger {
   void removeData(const IDEEngineData& data);
 
   // Commands.
-  void step(Request& request);
-  void runFile(Request& request);
-  void getScripts(Request& request);
+  void onStep(Request& request);
+  void onSwitchFrame(Request& request);
+  void onGetScript(Request& request);
+  void onPutScript(Request& request);
+  void onConnect(Request& request);
+  void onRunFile(Request& request);
+  void onGetInfo(Request& request);
+  void onUser(Request& request);
+  void onToFront(Request& request);
+  void onProfilerData(Request& request);
+  void onUseXML(Request& request);
+  void onGetTOC(Request& request);
+  void onGetPackage(Request& request);
+  void onGetScripts(Request& request);
+  void onEval(Request& request);
+  void onVariables(Request& request);
+  void onDocument(Request& request);  // commands that the engine's debug interface answers
   void execute(Request& request, KtCore::XML document);
+
+  // What commands use.
   KtCore::String propertiesText(IDEEngineData& data, const Parleyn::Message& message,
                                 KtCore::Error& errors);
   KtCore::String profilerText(IDEEngineData* data, const KtCore::String& engineName);
   KtCore::XML enginesDocument();
   KtCore::String listEnginesSafely();
   KtCore::XML evaluateXML(IDEEngineData& data, const KtCore::XML& document, KtCore::Error& errors);
+  KtCore::String evaluateBody(KtScript::Engine& engine, const Parleyn::Message& message,
+                              KtCore::Error& errors);
+  KtCore::Code fetchScript(KtScript::Engine& engine, const KtCore::String& identifier,
+                           KtCore::String& source);
+  void runScript(KtScript::Engine& engine, const KtScript::ScriptContainer& script,
+                 const Parleyn::Message& message, KtCore::Variant& result);
   KtCore::Code readScriptFile(const KtCore::String& path, KtCore::String& text);
 
   std::unique_ptr<IDEBackendData> data_;

@@ -55,19 +55,20 @@ struct IDEBackendData {
   std::unique_ptr<Parleyn::Message> lastBreak;
   std::unique_ptr<Parleyn> endpoint;
   KtCore::Context::Callback savedCallback;
-  int32_t nesting = 0;  // while the back end is inside an operation that may pump
+  int32_t pumpingForbidden = 0;  // open NoPumping scopes
   bool waitEnded = false;
   bool shutdown = false;
   bool xmlMode = false;
 };
 
-// Nothing may pump while the back end is in one of its own operations that may.
-class Nesting {
+// While one is in scope the back end does not pump. It is held around the back end's calls of its
+// own overridable operations, which may pump themselves; scopes nest.
+class NoPumping {
  public:
-  explicit Nesting(IDEBackendData& data) : data_(data) { ++data_.nesting; }
-  ~Nesting() { --data_.nesting; }
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
+  explicit NoPumping(IDEBackendData& data) : data_(data) { ++data_.pumpingForbidden; }
+  ~NoPumping() { --data_.pumpingForbidden; }
+  NoPumping(const NoPumping&) = delete;
+  NoPumping& operator=(const NoPumping&) = delete;
 
  private:
   IDEBackendData& data_;

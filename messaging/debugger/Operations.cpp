@@ -59,7 +59,7 @@ void IDEBackend::listEngines(String& text) {
 }
 
 String IDEBackend::listEnginesSafely() {
-  const Nesting nesting(*data_);
+  const NoPumping noPumping(*data_);
   String text;
   listEngines(text);
   return text;

@@ -42,4 +42,9 @@ inline std::vector<KtCore::String> linesOf(KtCore::String list) {
 // The debug flags that requests set.
 inline constexpr int32_t kDebugFlagsOfRequests = 0x403;
 
+// An engine's debug flags `current` with those that requests set taken from `requested`.
+inline int32_t requestedFlags(int32_t current, int32_t requested) {
+  return (current & ~kDebugFlagsOfRequests) | requested;
+}
+
 }  // namespace KtObjects::RequestText

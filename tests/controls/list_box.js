@@ -165,3 +165,25 @@ test("the selection and the order outlast the dialog's window", function () {
     dialog.close();
   });
 });
+
+// The room for the scroll bars is kept whether or not there is anything to scroll, and the bars
+// stand in it: inactive, without a thumb, but no flat strip.
+withPalette("where nothing scrolls, the scroll bars still show", function (window) {
+  window.add("listbox", [0, 0, 300, 111], ["0", "1"]);
+  window.add("treeview", [0, 0, 300, 111]).add("node", "N").add("item", "I");
+  window.add("edittext", [0, 0, 200, 80], "Short", {multiline: true});
+}, function (window) {
+  var kIdleStrip = 0xf8f8f8;
+  var strips = [[[283, 2, 298, 94], [2, 94, 283, 109]], [[283, 2, 298, 94], [2, 94, 283, 109]],
+                [[181, 10, 196, 70]]];
+  strips.forEach(function (places, index) {
+    var element = window.children[index];
+    places.forEach(function (place) {
+      var area = (place[2] - place[0]) * (place[3] - place[1]);
+      [kIdleStrip, kWhite].forEach(function (flat) {
+        assert(robot.count(element, flat, 0, place) < area / 10,
+               element.type + ": a scroll bar at " + place);
+      });
+    });
+  });
+});

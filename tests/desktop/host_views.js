@@ -7,6 +7,7 @@ test("two groups in one window of the host's share its proxy", function () {
   assertEqual([details.type, activity.type], ["group", "group"]);
   assert(details.parent === activity.parent, "one proxy");
   assertEqual([details.parent.type, details.parent.text], ["application", "Inspector"]);
+  assertEqual([details.parent.details, details.parent.findElement("activity")], [details, activity]);
 });
 
 test("the host's resizing reaches its groups, and its views outlive them", function () {

@@ -21,6 +21,11 @@ var files = desk.add("tab", "Files", {closeOnKey: "Cmd+K"});
 var search = files.add("edittext", undefined, "");
 var history = desk.add("tab", "History");
 
+test("the workspace's proxy goes by the workspace's name", function () {
+  var proxy = files.parent;
+  assertEqual([proxy.type, desk.findElement("desk"), Window.find("desk")], ["application", proxy, proxy]);
+});
+
 test("a tab starts hidden and keeps what the library is told", function () {
   assertEqual([desk.name, files.visible, files.text], ["desk", false, "Files"]);
   files.show();

@@ -75,4 +75,59 @@ TEST(Search, EachOperatorSelectsItsFiles) {
   }
 }
 
+std::vector<std::string> textsOf(const QStringList& list) {
+  std::vector<std::string> texts;
+  for (int32_t index = 0; index < list.Size(); ++index) texts.push_back(utf8(list.GetAt(index)));
+  return texts;
+}
+
+// Each file answers for the last search that looked at it, and a search of other files keeps that.
+TEST(Search, AFileNamesItsVersionsThatTheLastSearchMatched) {
+  Client ann;
+  writeFile("ann/a", "12345");
+  writeFile("ann/b", "1");
+  ann.checkIn();
+  writeFile("ann/a", "1");
+  ann.checkIn();
+  const auto search = [&](const char* scope, const char* size) {
+    QAssetList results;
+    const auto longer =
+        listOf<QSearchPropertyList>(QSearchProperty(text("size"), text("GREATER"), text(size)));
+    EXPECT_OK(ann.project.Search(ann.assets(scope), longer, true, true, results, {}));
+    return namesOf(results);
+  };
+  const auto matched = [&](const char* path) {
+    return textsOf(ann.file(path).CollectVersionSearchResult());
+  };
+
+  EXPECT_THAT(search("", "3"), ElementsAre("a"));
+  EXPECT_THAT(matched("a"), ElementsAre("1"));
+  EXPECT_THAT(matched("b"), ElementsAre());
+  EXPECT_THAT(search("b", "0"), ElementsAre("b"));
+  EXPECT_THAT(matched("a"), ElementsAre("1"));
+  EXPECT_THAT(matched("b"), ElementsAre("1"));
+  EXPECT_THAT(search("", "5"), ElementsAre());
+  EXPECT_THAT(matched("a"), ElementsAre());
+}
+
+// The bytes stay where GetXMP put them until the same file is asked again.
+TEST(Metadata, XmpBytesOutliveTheCallUntilTheFileIsAskedAgain) {
+  Client ann;
+  writeFile("ann/a", "a");
+  writeFile("ann/b", "b");
+  ann.checkIn();
+  EXPECT_OK(ann.project.SetXMP(ann.file("a"), "<a/>", 4, {}));
+  EXPECT_OK(ann.project.SetXMP(ann.file("b"), "<bb/>", 5, {}));
+
+  const void* first = nullptr;
+  int32_t firstSize = 0;
+  ASSERT_TRUE(ann.file("a").GetXMP(first, firstSize));
+  const void* second = nullptr;
+  int32_t secondSize = 0;
+  ASSERT_TRUE(ann.file("b").GetXMP(second, secondSize));
+  ASSERT_TRUE(QCast<QAsset>(ann.file("b")).GetXMP(second, secondSize));
+  EXPECT_EQ(std::string(static_cast<const char*>(first), firstSize), "<a/>");
+  EXPECT_EQ(std::string(static_cast<const char*>(second), secondSize), "<bb/>");
+}
+
 }  // namespace

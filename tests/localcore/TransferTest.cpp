@@ -2,11 +2,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "Client.h"
 
 namespace {
+
+// Moves the clock of the stores that open from now on.
+struct ClockShift {
+  explicit ClockShift(std::chrono::milliseconds shift) {
+    setenv("MORVANE_CLOCK_SHIFT", std::to_string(shift.count()).c_str(), true);
+  }
+  ~ClockShift() { unsetenv("MORVANE_CLOCK_SHIFT"); }
+};
 
 std::pair<int32_t, int32_t> stateOf(const QFile& file) {
   return {file.GetVersionState(), file.GetSyncAction()};
@@ -290,9 +296,9 @@ TEST(TwoUsers, ALockEndsWithItsDuration) {
     EXPECT_OK(ann.project.Lock(ann.assets("long"), 3600, hasDuration, {}));
     EXPECT_OK(ann.project.Lock(ann.assets("brief"), 1, hasDuration, {}));
   }
+  const ClockShift aSecondLater(std::chrono::seconds(1));
   Client bob("bob");
-  while (bob.file("brief").GetLockState() != LockState::kNoLock)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(bob.file("brief").GetLockState(), LockState::kNoLock);
   EXPECT_OK(bob.checkOut("brief"));
   EXPECT_CODE(bob.checkOut("long"), kLockedByOther);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/ui/host/TestHost.h"
+#include "ui/core/Identifiers.h"
 #include "ui/core/element/ElementBase.h"
 
 namespace Wexel {
@@ -29,6 +32,21 @@ TEST(CreationPropertiesTest, AddWhatTheyAddOnlyOnce) {
                      "names.filter(function (name) { return name === 'value'; }).length")
                 .getInteger(),
             1);
+}
+
+// A name given at creation is the element's name for every reader that asks by the name's id (the
+// host, and `Window.find`), though scripts have no member of that name.
+TEST(CreationPropertiesTest, GiveTheNameThatReadsBackByItsId) {
+  TestHost host;
+  host.run(
+      "w = new Window('palette', '', undefined, {name: 'tools'});"
+      "b = w.add('button', undefined, 'Go', {name: 'x'});");
+  for (const auto& [path, name] : {std::pair{"w", "tools"}, std::pair{"b", "x"}}) {
+    EXPECT_EQ(toElement(host.run(path))->getProperty(PropertyID::kName).getString(), name) << path;
+  }
+  EXPECT_EQ(
+      host.run("[b.name, 'name' in b, w.x === b, Window.find('tools') === w].join()").getString(),
+      ",false,true,true");
 }
 
 }  // namespace

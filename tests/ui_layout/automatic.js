@@ -54,6 +54,26 @@ test("resizing follows the window there and back, without creeping", function ()
   assertEqual([resize([400, 50]), resize()], ["400,221", "400,221"]);
 });
 
+// The trailing run keeps a spacing from the room between the edge runs, as the leading run does.
+test("a spacing stands before the trailing run as after the leading one", function () {
+  var row = new Window("window { orientation: 'row', margins: 0, spacing: 5, preferredSize: [300, 20]," +
+      "  a: Button { alignment: ['left', 'top'], preferredSize: [50, 20] }," +
+      "  b: Button { alignment: ['center', 'top'], preferredSize: [50, 20] }," +
+      "  c: Button { alignment: ['right', 'top'], preferredSize: [50, 20] } }");
+  row.show();
+  assertEqual(allBounds(row), ["0,0,50,20", "125,0,175,20", "250,0,300,20"], "centred between");
+
+  var column = new Window("window { orientation: 'column', margins: 0, spacing: 5," +
+      "  a: Button { alignment: ['left', 'top'], preferredSize: [50, 8] }," +
+      "  b: Button { alignment: ['left', 'fill'], preferredSize: [50, 8] }," +
+      "  c: Button { alignment: ['left', 'bottom'], preferredSize: [50, 8] } }");
+  column.show();
+  column.size = [50, 34];
+  for (var round = 0; round < 3; ++round) column.layout.resize();
+  assertEqual([allBounds(column), String(column.size)],
+              [["0,0,50,8", "0,13,50,21", "0,26,50,34"], "50,34"]);
+});
+
 test("only a forced layout touches a container that has bounds", function () {
   var window = new Window("window { a: Button {} }");
   window.show();

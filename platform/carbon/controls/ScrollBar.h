@@ -13,9 +13,9 @@ class ScrollBar : public RangeControl {
   ControlPartCode hitTest(QPointF position) const override;
   ControlPartCode track(ControlPartCode part, const MousePress& press) override;
 
- private:
   QStyleOptionSlider styleOption() const;
 
+ private:
   ControlPartCode focusPart() const override { return kControlFocusNoPart; }
   void hoverChanged() override { invalidate(); }
 };

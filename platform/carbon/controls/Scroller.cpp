@@ -33,9 +33,16 @@ void Scroller::setLengths(int content, int visible, int line) {
   setRange(0, std::max(0, content - visible_));
 }
 
+// With nothing to scroll the bar stays where it is, inactive and without a thumb, so that its
+// owner shows no empty strip in its place.
 void Scroller::paint(QPainter& painter) {
   if (span() > 0) return ScrollBar::paint(painter);
-  painter.fillRect(localRect(), colors::kIdleScrollBar);
+  QStyleOptionSlider option = styleOption();
+  option.state &= ~QStyle::State_Enabled;
+  option.palette.setCurrentColorGroup(QPalette::Disabled);
+  option.subControls &= ~QStyle::SC_ScrollBarSlider;
+  option.activeSubControls = QStyle::SC_None;
+  style().drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
 }
 
 int Scroller::stepOf(ControlPartCode part) const {

@@ -26,6 +26,7 @@ class Catalog : public Object {
   // Lets go of the store and of all objects. Those that a caller still holds fail from now on.
   // Removes the scratch folders, with what they hold.
   void close();
+  bool isClosed() const { return closed_; }
 
   // A folder that this session made for its own use, such as a preview's; it goes at close().
   void addScratchFolder(std::string path) { scratchFolders_.push_back(std::move(path)); }

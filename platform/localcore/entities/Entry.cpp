@@ -102,7 +102,7 @@ void Entry::track() {
       "INSERT INTO assets (id, project, parent, name, is_folder, mime_type, created) VALUES (?, ?, "
       "?, ?, ?, ?, ?)",
       id, projectId_, untrackedParent_->id(), untrackedName_, isFolder(),
-      isFolder() ? "" : mimeTypeFor(untrackedName_), *Instant::now().milliseconds);
+      isFolder() ? "" : mimeTypeFor(untrackedName_), *store().now().milliseconds);
   catalog().entry(id);
 }
 

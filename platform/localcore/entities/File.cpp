@@ -22,7 +22,7 @@ List<Version> File::versions() {
 VersionRow File::addVersion(const Content& content, const std::string& comment) {
   const auto newest = VersionRow::newestOf(db(), id());
   const VersionRow added{store().newId(), id(),           newest ? newest->number + 1 : 1, content,
-                         comment,         store().user(), *Instant::now().milliseconds};
+                         comment,         store().user(), *store().now().milliseconds};
   db().run("INSERT INTO versions VALUES (?, ?, ?, ?, ?, ?, ?, ?)", added.id, added.asset,
            added.number, content.digest, content.size, comment, added.user, added.created);
   return added;
@@ -37,7 +37,7 @@ void File::setMimeType(const std::string& type) {
 std::optional<LockRow> File::lock() {
   return db().one<LockRow>(
       "SELECT user, token FROM locks WHERE asset = ? AND (expires = 0 OR expires > ?)", id(),
-      *Instant::now().milliseconds);
+      *store().now().milliseconds);
 }
 
 LockState File::lockState() {

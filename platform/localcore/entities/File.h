@@ -38,11 +38,6 @@ class File : public Entry {
   // The files of its group, itself included and the preferred one first; none when it is alone.
   List<File> alternates();
 
-  // The numbers of the versions that the last search matched.
-  std::vector<std::string> matchedVersions;
-  // Keeps the bytes that were last handed out.
-  std::string xmpBuffer;
-
   bool isFolder() const override { return false; }
   std::optional<struct stat> workingStatus() override;
   List<Node> children(const Flags& flags) override;

@@ -26,7 +26,8 @@ void takeLock(File& file, int32_t seconds, const Flags& flags) {
   if (!flags.has(Flag::kStealLock)) file.requireNotLockedByOther();
 
   const bool renewed = file.lockState() == orvex::LockState::kLocalLock;
-  const int64_t expires = seconds == 0 ? 0 : *Instant::now().milliseconds + int64_t{seconds} * 1000;
+  const int64_t expires =
+      seconds == 0 ? 0 : *file.store().now().milliseconds + int64_t{seconds} * 1000;
   file.db().run("INSERT OR REPLACE INTO locks VALUES (?, ?, ?, ?)", file.liveId(),
                 file.store().user(),
                 renewed ? file.lock().value_or(LockRow{}).token

@@ -48,7 +48,7 @@ Ref<Project> createProject(Server& server, const std::string& name, const std::s
     server.db().run(
         "INSERT INTO assets (id, project, name, is_folder, mime_type, created) VALUES (?, ?, '', "
         "1, '', ?)",
-        root, id, *Instant::now().milliseconds);
+        root, id, *server.store().now().milliseconds);
   });
   return server.catalog().byId<Project>(id);
 }

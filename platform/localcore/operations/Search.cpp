@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/localcore/entities/FileNotes.h"
 #include "platform/localcore/entities/User.h"
 #include "platform/localcore/operations/Metadata.h"
 #include "platform/localcore/operations/Transfers.h"
@@ -61,15 +62,20 @@ List<File> Search::run(Project& project) const {
   List<File> found;
   for (const Ref<File>& file : expand(project, scope, {Flag::kServer})) {
     if (!file->isTracked()) continue;
-    file->matchedVersions.clear();
+    std::vector<std::string>& matched = matchedVersions(*file);
+    matched.clear();
     for (const Ref<Version>& version : includeVersions ? file->versions() : List<Version>()) {
       const VersionRow row = version->row();
-      if (matches(*this, *file, row)) file->matchedVersions.push_back(std::to_string(row.number));
+      if (matches(*this, *file, row)) matched.push_back(std::to_string(row.number));
     }
-    if (includeVersions ? !file->matchedVersions.empty() : matches(*this, *file, file->head()))
+    if (includeVersions ? !matched.empty() : matches(*this, *file, file->head()))
       found.push_back(file);
   }
   return found;
+}
+
+std::vector<std::string>& matchedVersions(File& file) {
+  return FileNotes<std::vector<std::string>>::of(file, "matched versions");
 }
 
 SearchNode::SearchNode(List<File> results, const std::string& rankField, bool ascending,

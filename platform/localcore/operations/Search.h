@@ -12,11 +12,15 @@ struct Search {
   const List<Asset>& scope;
   const List<SearchProperty>& conditions;
   bool conjunction;      // whether all conditions have to hold, or one
-  bool includeVersions;  // whether older versions count; see File::matchedVersions
+  bool includeVersions;  // whether older versions count; see matchedVersions
   const Flags& flags;
 
   List<File> run(Project& project) const;
 };
+
+// The numbers of the versions that matched in the last search that looked at `file` and counted
+// older versions.
+std::vector<std::string>& matchedVersions(File& file);
 
 // A ranked snapshot of a search's results, and the range of them that is in view. An index is an
 // offset into the results.

@@ -23,7 +23,7 @@ std::optional<std::string> Settings::get(const std::string& section, const std::
 void Settings::set(const std::string& section, const std::string& key, const std::string& value) {
   store_.write([&] {
     store_.db().run("INSERT OR REPLACE INTO settings VALUES (?, ?, ?, ?, ?)", store_.user(),
-                    section, key, value, *Instant::now().milliseconds);
+                    section, key, value, *store_.now().milliseconds);
   });
 }
 

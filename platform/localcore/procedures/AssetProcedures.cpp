@@ -6,11 +6,13 @@
 
 #include <thread>
 
+#include "platform/localcore/entities/FileNotes.h"
 #include "platform/localcore/entities/Folder.h"
 #include "platform/localcore/entities/User.h"
 #include "platform/localcore/entities/WorkingCopy.h"
 #include "platform/localcore/operations/Groups.h"
 #include "platform/localcore/operations/Metadata.h"
+#include "platform/localcore/operations/Search.h"
 #include "platform/localcore/operations/Transfers.h"
 #include "platform/localcore/procedures/Procedures.h"
 #include "platform/localcore/values/MimeTypes.h"
@@ -29,9 +31,11 @@ template <class T>
 bool getXmp(T& asset, const void*& data, int32_t& size) {
   auto* file = dynamic_cast<File*>(&asset.entry());
   if (!file) return false;
-  file->xmpBuffer = xmpOf(*file);
-  data = file->xmpBuffer.data();
-  size = static_cast<int32_t>(file->xmpBuffer.size());
+  // The caller reads the bytes after the call, until it asks again.
+  std::string& bytes = FileNotes<std::string>::of(*file, "xmp");
+  bytes = xmpOf(*file);
+  data = bytes.data();
+  size = static_cast<int32_t>(bytes.size());
   return size > 0;
 }
 
@@ -138,7 +142,8 @@ void bindFile(ProcedureTable& table) {
   table.bind<IsPreferredAlternate>(
       [](File& file) { return preferredAlternate(file).get() == &file; });
   table.bind<GetPreferredAlternate>(preferredAlternate);
-  table.bind<CollectVersionSearchResult>(&File::matchedVersions);
+  table.bind<CollectVersionSearchResult>(
+      [](File& file) -> const std::vector<std::string>& { return matchedVersions(file); });
 
   table.bind<OpenInExternalApp>(openInExternalApp);
   // No application reports its open files.

@@ -56,8 +56,8 @@ std::string Store::defaultFolder() {
   return (data.starts_with('/') ? data : homeFolder() + "/.local/share") + "/morvane";
 }
 
-Store::Store(const std::string& folder, const std::string& userName)
-    : folder_(makePrivateFolder(folder)), contents_(folder_ + "/content") {
+Store::Store(const std::string& folder, const std::string& userName, Clock clock)
+    : folder_(makePrivateFolder(folder)), clock_(clock), contents_(folder_ + "/content") {
   openDatabase();
   logIn(userName);
   isOpen_ = true;
@@ -123,7 +123,7 @@ void Store::logIn(const std::string& userName) {
   if (!find()) {
     write([&] {
       db().run("INSERT OR IGNORE INTO users VALUES (?, ?, ?)", newId(), userName,
-               *Instant::now().milliseconds);
+               *now().milliseconds);
     });
   }
   user_ = find().value();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/localcore/store/Clock.h"
 #include "platform/localcore/store/ContentStore.h"
 #include "platform/localcore/store/Database.h"
 
@@ -14,7 +15,8 @@ class Store {
   // Creates the folder, the database and the user as needed. Fails with kDatabaseFailure, and
   // changes nothing, where there is content but the database is missing, unreadable or another
   // store's.
-  Store(const std::string& folder, const std::string& userName);
+  Store(const std::string& folder, const std::string& userName,
+        Clock clock = Clock::fromEnvironment());
 
   // $XDG_DATA_HOME/morvane, or its usual default.
   static std::string defaultFolder();
@@ -23,6 +25,7 @@ class Store {
   Id user() const { return user_; }
   Database& db() { return *database_; }
   const ContentStore& contents() const { return contents_; }
+  Instant now() const { return clock_.now(); }
 
   // Runs `change` as a whole or, when it throws, not at all. The outermost call holds the write
   // lock and commits durably; an inner one may fail without harm to the rest.
@@ -46,6 +49,7 @@ class Store {
   void removeOrphanedContent();
 
   std::string folder_;
+  Clock clock_;
   ContentStore contents_;
   std::optional<Database> database_;
   Id user_ = 0;

@@ -39,6 +39,8 @@ assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "
 expectReply(command("Eval", {ScriptID: args[0] + "/answer.js"}), "number,42", "a UTF-8 file");
 expectReply(command("Eval", {ScriptID: args[0] + "/latin1.js"}), "string,caf\u00e9", "a file that is not UTF-8");
 assertEqual(command("Eval", {ScriptID: "(anonymous)"}).code, "32", "a script without a file");
+// The folder of a file that runs is searched for its includes while it compiles, and no longer.
+assertEqual(command("GetScripts", {}).body.indexOf(args[0]), -1, "the include path after a file");
 var unknownXML = xml('<NoSuchCommand engine="MVEngine"/>');
 assert(!unknownXML.ok && unknownXML.code === "32", "the engine refuses an unknown root: " + JSON.stringify(unknownXML));
 var unknown = command("NoSuchCommand", {});
@@ -59,6 +61,39 @@ assert(!malformed.ok && malformed.body.length > 0, "malformed XML is an error: "
 expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112", Engine: engineName, File: "f.js"}, "3 * 3"),
             "number,9", "RunFile in a named engine");
 
+// What a command needs of its engine: one found by its name, the one that waits at a break, or
+// none. Those that need one answer error 32 without it; the others answer for any name.
+var nobody = {Engine: "nobody"};
+var refusedNobody = "Cannot execute: nobody (error 32)", refusedOwn = "Cannot execute: MVEngine (error 32)";
+[[command("Eval", nobody, "1"), refusedNobody],
+ [command("Variables", nobody), refusedNobody],
+ [command("GetScripts", nobody), refusedNobody],
+ [command("RunFile", {Engine: "nobody", File: "f.js"}, "1"), refusedNobody],
+ [command("get-breakpoints", nobody), refusedNobody],
+ [xml('<breakpoints engine="nobody"/>'), refusedNobody],
+ [xml('<eval engine="nobody"><source>1</source></eval>'), refusedNobody],
+ [command("SwitchFrame", nobody, "0"), refusedNobody],
+ [command("Continue", nobody), refusedNobody],
+ [command("Continue", {}), refusedOwn],
+ [xml('<continue engine="MVEngine"/>'), refusedOwn],
+ [command("GetScript", {ScriptID: "under-test"}), "Cannot execute (error 32)"]
+].forEach(function (row, index) {
+  var answer = row[0];
+  assert(!answer.ok && answer.code === "32", "needs an engine " + index + ": " + JSON.stringify(answer));
+  assertEqual(answer.body, row[1], "needs an engine " + index);
+});
+[[command("GetTOC", nobody), '<map engine="nobody"/>'],
+ [command("ToFront", {Engine: "nobody", ID: "3"}), '<tofront id="3" engine="nobody"/>'],
+ [xml('<get-map engine="nobody"/>'), '<map engine="nobody"/>'],
+ [command("ProfilerData", nobody), ""],
+ [command("PutScript", nobody, "1"), ""],
+ [xml('<put-script engine="nobody" id="kept"><source>1</source></put-script>'), ""],
+ [command("User", nobody), ""],
+ [command("get-breakpoints", {}), ""],
+ [command("Connect", nobody), "MVEngine\n"]
+].forEach(function (row, index) { expectReply(row[0], row[1], "needs no engine " + index); });
+assertEqual(ask({Command: "GetInfo"}).body.split("\n")[0], "3.92.112", "GetInfo without an engine");
+
 // As many breakpoints as anyone likes.
 var many = "";
 for (var line = 1; line <= 300; ++line) many += '<breakpoint file="elsewhere.js" line="' + line + '"/>';
@@ -76,6 +111,8 @@ assertEqual(stop.body.split("\n")[0], "outer (under-test:8)");
 assert(stop.body.indexOf("\n\n" + program) > 0, "the break carries the source");
 
 expectReply(command("GetScript", {ScriptID: "morvane-3.0:under-test"}), program, "GetScript");
+expectReply(xml('<get-script engine="MVEngine" id="morvane-3.0:under-test"/>'),
+            '<script id="morvane-3.0:under-test" engine="MVEngine">' + program + "</script>", "get-script");
 expectReply(command("Variables", {MaxArrayElements: "2", Exclude: "length"}, "[1, 'a,b', 3]"),
             "number,0,1\nstring,1,a\\,b\n", "an array's first elements");
 expectReply(command("StepInto", {}), "", "StepInto");
@@ -226,6 +263,12 @@ expectReply(xml('<stepover engine="MVEngine"/>'), "", "stepover");
 assert(/line="9"/.test(nextNote().body), "stepped over");
 expectReply(xml('<continue engine="MVEngine"/>'), "", "continue");
 expectReply(finish(run), "number,12", "the XML session's run");
+
+// A script that the application runs itself has the engine's own debug level, not the one of the
+// last request: it does not stop.
+expectReply(ask({Command: "RunFile", ProtocolVersion: "3.92.112"}, "debugger;\nranAlone = 'yes'"), "", "RunFile");
+pumpUntil(function () { return command("Eval", {}, "typeof ranAlone").body === "string,string"; });
+assertEqual(notes.length, 0, "no break");
 
 // A break that the IDE answers with a failure ends the wait.
 answerNotes = function () { throw new Error("not now"); };

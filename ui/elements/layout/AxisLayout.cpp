@@ -56,7 +56,10 @@ int64_t AxisLayout::naturalExtent() const {
   return extent;
 }
 
-// The margins and, on the main axis, the leading and trailing runs with their spacing.
+// The margins and, on the main axis, the leading and trailing runs with their spacing. The trailing
+// run keeps its spacing as the leading one does: without it the room between them is one spacing
+// too large, so that a centred run sits off the centre and a filling one pushes the trailing run
+// past the container, which then grows at every resize.
 Sides AxisLayout::roomTakenByEdges() const {
   Sides taken = margins_;
   if (!onMainAxis_) return taken;

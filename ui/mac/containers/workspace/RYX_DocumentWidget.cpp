@@ -205,13 +205,11 @@ bool RYX_DocumentWidget::handleWidgetEvent(CarbonUIEvent& event, OSStatus& statu
       checkOSStatus(SetEventParameter(native, kEventParamDirectObject, typeBoolean, moved));
       return false;
     }
-    case kEventDocumentClose: {
-      // An allowed close goes on to the library, which closes the document.
+    case kEventDocumentClose:
+      // An allowed close already reads hidden and inactive (confirmClose); it goes on to the
+      // library, which closes the document and makes another one active.
       status = noErr;
-      const bool allowed = confirmClose();
-      if (allowed) putProperty(PropertyID::kVisible, false);
-      return !allowed;
-    }
+      return !confirmClose();
     default: return false;
   }
 }
