@@ -1,8 +1,9 @@
 // A small debugger: runs FILE in an application that serves messages, stops at a line of it,
-// shows the variables of two frames, steps, evaluates, and lets the file run to its end.
+// shows the variables of its frame and its caller's, steps, evaluates EXPRESSION there, and lets
+// the file run to its end.
 //
-//   ./run --serve                                     # in one terminal: the application
-//   ./run examples/debugger/debug-file.js FILE LINE  # in another
+//   ./run --serve                                                  # in one terminal
+//   ./run examples/debugger/debug-file.js FILE LINE [EXPRESSION]  # in another
 //
 // FILE is a full path; the application reads it itself.
 
@@ -64,6 +65,19 @@ function nextNotification() {
   return notifications.shift();
 }
 
+// The file may also end, or fail, before it stops again: then its reply is there instead.
+var result = null;
+function nextBreak() {
+  waitFor(function () { return notifications.length > 0 || result !== null; });
+  return notifications.shift() || null;
+}
+
+function showResult() {
+  waitFor(function () { return result !== null; });
+  if (result.failed) throw new Error("the file failed: " + result.body);
+  print("The file answered the ", fields(result.body).join(" "));
+}
+
 // Splits a line of a reply at the commas that are not written "\,", and reads each field's
 // backslashes.
 function fields(line) {
@@ -92,16 +106,24 @@ function showVariables(label) {
 }
 
 // A break names the file and line; its body has a line for each frame, innermost first.
+// Answers the number of frames, 0 when the file ended instead.
 function showBreak() {
-  var stop = nextNotification();
+  var stop = nextBreak();
+  if (stop === null) {
+    if (!result.failed) print("The file ran to its end without stopping there");
+    return 0;
+  }
   var frames = stop.body.split("\n").slice(0, Number(stop.headers.Frames));
   print("Stopped at line ", Number(stop.headers.CurrentLine) + 1, " of ",
         stop.headers.ScriptID.split("/").pop(), ", in ",
         frames.map(function (frame) { return frame.split(" (")[0]; }).join(" < "));
+  return frames.length;
 }
 
-if (args.length !== 2) throw new Error("Usage: debug-file.js FILE LINE");
-var file = args[0], line = args[1];
+if (args.length < 2 || args.length > 3) {
+  throw new Error("Usage: debug-file.js FILE LINE [EXPRESSION]");
+}
+var file = args[0], line = args[1], expression = args[2];
 
 print("Engines: ", command("Connect").split("\n").filter(Boolean).join(", "));
 var breakpoint = '<breakpoints engine="' + engine + '"><breakpoint file="' + file + '" line="' +
@@ -109,17 +131,20 @@ var breakpoint = '<breakpoints engine="' + engine + '"><breakpoint file="' + fil
 ask({}, breakpoint);
 
 // An Eval that names a file and has no body runs the file; DebugLevel 1 lets it stop.
-var result = null;
 post({Command: "Eval", ScriptID: file, DebugLevel: "1"}, "", function (reply) { result = reply; });
-showBreak();
-showVariables("Frame 0");
-command("SwitchFrame", "1");
-nextNotification();    // the Frame notification
-showVariables("Frame 1");
-command("StepOver");
-showBreak();
-// Values come as TYPE,TEXT.
-print("sum / values.length is ", fields(command("Eval", "sum / values.length")).join(" "));
-command("Continue");
-waitFor(function () { return result !== null; });
-print("The file answered the ", fields(result.body).join(" "));
+var frames = showBreak();
+if (frames > 0) {
+  showVariables("Frame 0");
+  if (frames > 1) {
+    command("SwitchFrame", "1");
+    nextNotification();    // the Frame notification
+    showVariables("Frame 1");
+  }
+  command("StepOver");
+  // Values come as TYPE,TEXT.
+  if (showBreak() > 0 && expression) {
+    print(expression, " is ", fields(command("Eval", expression)).join(" "));
+  }
+  if (result === null) command("Continue");
+}
+showResult();

@@ -7,4 +7,8 @@ start serve.log --serve ready.js
 awk '/^```text$/ { shown = 1; next } /^```/ { shown = 0 } shown' "$MORVANE_SOURCE/docs/debugger.md" >shown
 [[ -s shown ]] || fail "docs/debugger.md shows no session"
 expect 0 "$(cat shown)" morvane-run "$MORVANE_SOURCE/examples/debugger/debug-file.js" \
-  "$MORVANE_SOURCE/examples/debugger/average.js" 5
+  "$MORVANE_SOURCE/examples/debugger/average.js" 5 "sum / values.length"
+
+# A line that the file never reaches: it runs to its end, and the debugger says so.
+expect 0 $'Engines: MVEngine\nThe file ran to its end without stopping there\nThe file answered the string Ann: 4' \
+  morvane-run "$MORVANE_SOURCE/examples/debugger/debug-file.js" "$MORVANE_SOURCE/examples/debugger/average.js" 99

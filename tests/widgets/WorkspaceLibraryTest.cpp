@@ -187,6 +187,32 @@ TEST_F(WorkspaceLibrary, ARefusedCloseEndsAtTheWidget) {
   EXPECT_EQ(gLibraryCloses, 1);
 }
 
+// A tab is visible only while its view, its group and the window all are, and the window's answer
+// counts like the others'.
+TEST_F(WorkspaceLibrary, VisibleAsksTheViewItsGroupAndItsWindow) {
+  static int window = 0;
+  static RYX_Object hidden = nullptr, failing = nullptr;
+  gSuite.getHolder = [](RYX_Object object, RYX_Object* holder) {
+    *holder = object == &window ? nullptr : object == &gGroup ? &window : &gGroup;
+    return noErr;
+  };
+  gSuite.isHidden = [](RYX_Object object, bool* answer) -> OSStatus {
+    *answer = object == hidden;
+    return object == failing ? paramErr : noErr;
+  };
+  openWithLibrary();
+  run("var tab = Wexel.workspace.add('tab', 'Files'); tab.show()");
+  EXPECT_EQ(run("tab.visible"), "true");
+  hidden = &window;
+  EXPECT_EQ(run("tab.visible"), "false");
+  hidden = nullptr;
+  failing = &window;
+  EXPECT_EQ(run("try { tab.visible } catch (e) { e.number + ' ' + e.message }"),
+            "1 Internal error: [-50] ");
+  failing = nullptr;
+  gSuite = makeSuite();
+}
+
 TEST_F(WorkspaceLibrary, DocumentTextIsTheExtendedTitleUntilThatIsSet) {
   openWithLibrary();
   run("var doc = Wexel.workspace.add('document', 'Notes')");

@@ -51,6 +51,6 @@ window_painted palette_inside_palette "$(in_host 'first.show(); inner.show(); ar
 in_host 'dialog.show()' >dialog_result &
 read -r area <&4
 window_painted dialog_over_all "$area"
-until [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == 'Last dialog' ]]; do sleep 0.05; done
+await_focus 'Last dialog'
 xdotool key Return
 wait $!
