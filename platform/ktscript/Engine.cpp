@@ -299,6 +299,11 @@ void* Engine::findInterface(int32_t id) {
   return nullptr;
 }
 
+void Engine::notePrinted(const String& text) {
+  const Ref self = this;
+  if (debugger_) debugger_->print(*this, text);
+}
+
 void Engine::shutdown() {
   const Ref self = this;
   if (debugger_ && !std::exchange(exitReported_, true)) debugger_->onExit(*this);

@@ -12,3 +12,5 @@ printf '#include "parts/half.js"\nhalf * 2\n' >included/includes.js
 printf '#include "base.js"\nvar half = base + 1;\n' >included/parts/half.js
 echo 'var base = 20;' >included/base.js
 expect 0 "session done" morvane-run "$scripts/session.js" "$PWD"
+# What the scripts printed also went to the application's own output.
+grep -qx "one, 2" target.log || fail "the printed line is not in the output: $(cat target.log)"

@@ -32,6 +32,9 @@ expectReply(command("Connect", {}), "MVEngine\n", "Connect");
 var info = command("GetInfo", {}).body.split("\n");
 assertEqual([info[0], info[1].split(",").length, info[2]], ["3.92.112", 37, ""]);
 expectReply(command("Eval", {}, "1+1"), "number,2", "Eval");
+// What a script prints reaches the IDE as well as the application's output.
+expectReply(command("Eval", {}, "print('one, ', 2); 3"), "number,3", "a script that prints");
+assertEqual(headerNote("Print").body, "one, 2\n", "printed");
 expectReply(command("Eval", {}, "'a,b\\\\c\\n'"), "string,a\\,b\\\\c\\n", "escaped result");
 var long = command("Eval", {}, "new Array(70001).join('x')").body;
 assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
@@ -268,6 +271,9 @@ assert(engines.ok && /^<engines engine=""><engine name="MVEngine" state="active"
        "connect: " + engines.body);
 expectReply(xml('<eval engine="MVEngine"><source>6 * 7</source></eval>'),
             '<result type="number">42</result>', "eval");
+expectReply(xml('<eval engine="MVEngine"><source>print("x &lt; y"); 1</source></eval>'),
+            '<result type="number">1</result>', "eval that prints");
+assertEqual(nextNote().body, '<print engine="MVEngine">x &lt; y\n</print>', "printed in XML");
 run = startEval(program, {DebugLevel: "1"});
 stop = nextNote();
 assert(/^<break engine="MVEngine"><frame file="under-test" line="8">/.test(stop.body), "XML break: " + stop.body);
