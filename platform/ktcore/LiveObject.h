@@ -76,7 +76,9 @@ class LiveObject : public LiveBase, public Listener, public Broadcaster {
   bool isDynamic(int32_t id) const;
   void deleteDynamicProperties();
 
-  // Read-only rows refuse scripts only: a C++ `put` always reaches the member.
+  // Read-only rows refuse scripts only: a C++ `put` always reaches the member. An object that
+  // answers true here is given a script's write to any member as well, and answers for it itself.
+  virtual bool judgesReadOnlyWrites() const { return false; }
   virtual Code get(int32_t id, Variant& result, Error* errors);
   virtual Code put(int32_t id, const Variant& value, Error* errors);
   virtual Code call(int32_t id, const Array& args, Variant& result, Error* errors);

@@ -37,6 +37,8 @@ Code ProductObject::initialize(const Array& args, Error*) {
   });
 }
 
+bool ProductObject::judgesReadOnlyWrites() const { return class_.properties->dropsOtherWrites(); }
+
 Code ProductObject::get(int32_t id, Variant& result, Error* errors) {
   result.erase();
   const Code code = catchAll([&] {

@@ -39,6 +39,8 @@ class ProductObject : public KtCore::LiveObject {
   // A single argument that is no live object and fits no form is ignored.
   Code initialize(const Array& args, Error* errors) override;
 
+  // For a class whose table drops what it does not write.
+  bool judgesReadOnlyWrites() const override;
   Code get(int32_t id, Variant& result, Error* errors) override;
   Code put(int32_t id, const Variant& value, Error* errors) override;
   Code call(int32_t id, const Array& args, Variant& result, Error* errors) override;

@@ -157,6 +157,30 @@ TEST(Transfer, AFileIsOpenedWithoutAShell) {
   EXPECT_EQ(readFile("opened"), fs::canonical("ann/$(a b)"));
 }
 
+// A preview in a place of the core's choosing belongs to the session, one at a chosen path to
+// the caller.
+TEST(Transfer, APreviewEndsWithItsSession) {
+  const auto previews = [] {
+    std::vector<std::string> names;
+    for (const fs::path& entry : fs::directory_iterator(fs::temp_directory_path())) {
+      if (entry.filename().native().starts_with("morvane-preview-")) names.push_back(entry);
+    }
+    return names;
+  };
+  {
+    Client ann;
+    writeFile("ann/a.txt", "one");
+    EXPECT_OK(ann.checkIn());
+    EXPECT_EQ(ann.head("a.txt"), "one");
+    EXPECT_EQ(ann.head("a.txt"), "one");
+    QString chosen;
+    EXPECT_OK(ann.project.PreviewVersion(ann.version("a.txt", 1), text("chosen"), chosen, {}));
+    EXPECT_EQ(previews().size(), 2);
+  }
+  EXPECT_THAT(previews(), IsEmpty());
+  EXPECT_EQ(readFile("chosen"), "one");
+}
+
 TEST(TwoUsers, MeetLocksAndConflicts) {
   writeFile("ann/f", "one");
   writeFile("ann/g", "one");

@@ -53,3 +53,14 @@ test("each read is a new, read-only object", function () {
   assert(MVFlagConstants !== MVFlagConstants);
   assertThrows(46, function () { MVFlagConstants.LOCAL = 7; });
 });
+
+test("a family is no function", function () {
+  assertEqual(typeof MVFlagConstants, "object");
+  assertThrows(24, function () { MVFlagConstants(); });
+  assertThrows(24, function () { MVStatusCodeConstants(1, "two"); });
+  assertEqual(print(), undefined);
+
+  // What scripts call that no component serves stays the language's matter.
+  var plain = 5;
+  assert(assertThrows(undefined, function () { plain(); }) instanceof TypeError);
+});

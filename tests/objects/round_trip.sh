@@ -32,7 +32,8 @@ js 'var versions = versionsOf("drafts/cover.bin");
     assertEqual(versions[0].downloadedSpec.pathString, path);
     assertFails(Status.FILE_ALREADY_EXISTS, project.previewVersion(versions[1], "preview", []));'
 cmp first preview
-cmp second "$(js 'print(project.previewVersion(versionsOf("drafts/cover.bin")[1], []).localTempPath);')"
+js 'check(project.previewVersion(versionsOf("drafts/cover.bin")[1], "second-preview", []));'
+cmp second second-preview
 
 js 'check(project.rollForward(versionsOf("drafts/cover.bin")[0], "First again", []));'
 cmp first ann/drafts/cover.bin

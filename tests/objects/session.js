@@ -20,6 +20,30 @@ test("a project's life", function () {
   assertEqual(MVSession.findProjectForProjectID(made.projectID), null);
 });
 
+test("a project or server drops what it does not write", function () {
+  var made = check(server.createProject("Notes", "Kept", [])).newProject;
+  var before = [made.name, made.isShared, made.projectURL.urlString, server.name, server.guid];
+  made.name = "x";
+  made.isShared = true;
+  made.projectURL = new MVURL("morvane://localhost/Other/");
+  made.getURL = 5;
+  made.ownData = 1;
+  server.name = "y";
+  server.guid = "z";
+  server.exploreProjects = null;
+  assertEqual([made.name, made.isShared, made.projectURL.urlString, server.name, server.guid], before);
+  assertEqual([typeof made.getURL, made.ownData, typeof server.exploreProjects],
+              ["function", undefined, "function"]);
+  assertEqual(names(check(server.exploreProjects([])).projectList).indexOf("x"), -1);
+
+  var empty = new MVProject(), none = new MVServer();
+  empty.userInfo = "u";
+  empty.isShared = true;
+  none.localNickname = "n";
+  none.name = "n";
+  assertEqual([empty.isValid, none.isValid, made.userInfo], [false, false, "Kept"]);
+});
+
 test("mounts", function () {
   var made = check(server.createProject("Maps", "", [])).newProject;
   check(MVSession.setMountRootPath("mounts"));

@@ -17,6 +17,7 @@ static bool ktInterrupt(void* hooks);
 static bool ktEveryInstruction(void* hooks);
 static void ktDebuggerStatement(duk_hthread* thread);
 static void ktThrown(duk_hthread* thread);
+static void ktCallingVariable(duk_hthread* thread, duk_hstring* name);
 static bool ktIsStackExhausted(duk_hthread* thread);
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval_struct* left, duk_tval_struct* right);
 static void ktObjectFreed(duk_heap* heap, duk_hobject* object);
@@ -66,6 +67,14 @@ static void ktThrown(duk_hthread* thread) {
   thrown = DUK_GET_TVAL_NEGIDX(thread, -1);
   DUK_TVAL_SET_TVAL(&heap->lj.value1, thrown);
   DUK_TVAL_INCREF(thread, thrown);
+  duk_pop(thread);
+}
+
+// The variable's value and the call's `this` are on top of the stack.
+static void ktCallingVariable(duk_hthread* thread, duk_hstring* name) {
+  if (duk_is_callable(thread, -2)) return;
+  duk_push_hstring(thread, name);
+  KtScript::Duktape::getHooks(thread).callingUncallable();
   duk_pop(thread);
 }
 

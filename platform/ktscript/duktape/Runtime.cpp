@@ -174,6 +174,8 @@ void Runtime::thrown(bool uncaught) {
   if (stopCode_ == kOk) debug_->atThrow(uncaught);
 }
 
+void Runtime::callingUncallable() { Traps::offerGlobalCall(*this); }
+
 std::optional<bool> Runtime::compareLoosely() { return Traps::compareLoosely(*this); }
 
 void Runtime::proxyFreed(void* target) { wrappers_->drop(target); }

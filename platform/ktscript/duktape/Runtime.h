@@ -87,6 +87,7 @@ class Runtime final : private Duktape::Hooks {
   void debuggerStatement() override;
   void thrown(bool uncaught) override;
   bool mayAskCallback();
+  void callingUncallable() override;
   std::optional<bool> compareLoosely() override;
   void proxyFreed(void* target) override;
 

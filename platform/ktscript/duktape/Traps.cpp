@@ -313,7 +313,8 @@ void assignMember(Runtime& runtime, LiveObject& object, const String& name, duk_
   }
 
   const std::optional<Member> member = lookUp(context, object, name);
-  if (member && member->kind != MemberKind::kReadWrite) throwError(context, kReadOnly, {}, name);
+  if (member && member->kind != MemberKind::kReadWrite && !object.judgesReadOnlyWrites())
+    throwError(context, kReadOnly, {}, name);
   int32_t id = member ? member->id : 0;
   if (!member) require(context, name, [&](Error*) { return object.createIDForName(name, id); });
 
@@ -322,6 +323,47 @@ void assignMember(Runtime& runtime, LiveObject& object, const String& name, duk_
       !member || object.isFactory() || value.isLiveObject() || value.isScriptObject();
   if (isOwnedByScript && object.isDynamic(id)) runtime.wrappers().noteScriptWrite(object, id);
   require(context, name, [&](Error* errors) { return object.put(id, value, errors); });
+}
+
+namespace {
+
+constexpr const char* kCalledNameKey = DUK_HIDDEN_SYMBOL("calledName");
+
+duk_ret_t callGlobalMember(duk_context* context) {
+  Runtime& runtime = Runtime::of(context);
+  runtime.wrappers().releaseDropped();
+  const Array args = runtime.toArguments(duk_get_top(context));
+  duk_push_current_function(context);
+  duk_get_prop_string(context, -1, kCalledNameKey);
+  const String name = Duktape::toString(context, -1);
+
+  LiveObject& global = runtime.global();
+  requireValid(context, global);
+  Variant result;
+  const std::optional<Member> member = lookUp(context, global, name);
+  if (!member) throwError(context, kNotAFunction, {}, name);
+  require(context, name,
+          [&](Error* errors) { return global.call(member->id, args, result, errors); });
+  runtime.push(result);
+  return 1;
+}
+
+}  // namespace
+
+void offerGlobalCall(Runtime& runtime) {
+  duk_context* context = runtime.context();
+  LiveObject& global = runtime.global();
+  if (!global.isValid()) return;
+  const String name = Duktape::toString(context, -1);
+  Member member;
+  if (global.LiveObject::getIDForName(name, member) != kOk || member.kind == MemberKind::kMethod ||
+      !global.getComponent(member.id)) {
+    return;
+  }
+  duk_push_c_function(context, callGlobalMember, DUK_VARARGS);
+  duk_dup(context, -2);
+  duk_put_prop_string(context, -2, kCalledNameKey);
+  duk_replace(context, -4);
 }
 
 std::optional<bool> compareLoosely(Runtime& runtime) {

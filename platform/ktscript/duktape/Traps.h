@@ -28,5 +28,8 @@ void assignMember(Runtime& runtime, KtCore::LiveObject& object, const KtCore::St
 
 // See Duktape::Hooks.
 std::optional<bool> compareLoosely(Runtime& runtime);
+// A name that a component of the global object serves with a property is called as that
+// component's member, which answers for itself (a method that it does not have, as a rule).
+void offerGlobalCall(Runtime& runtime);
 
 }  // namespace KtScript::Traps

@@ -1,5 +1,7 @@
 #include "platform/localcore/entities/Catalog.h"
 
+#include <filesystem>
+
 #include "platform/localcore/entities/File.h"
 #include "platform/localcore/entities/Folder.h"
 
@@ -19,6 +21,10 @@ void Catalog::close() {
   objects_.clear();
   untracked_.clear();
   store_.reset();
+  for (const std::string& folder : std::exchange(scratchFolders_, {})) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
 }
 
 void Catalog::change(const std::function<void()>& change, NotifyType type) {

@@ -24,8 +24,12 @@ class Catalog : public Object {
   Notifier& notifier() { return notifier_; }
 
   // Lets go of the store and of all objects. Those that a caller still holds fail from now on.
+  // Removes the scratch folders, with what they hold.
   void close();
   bool isClosed() const { return closed_; }
+
+  // A folder that this session made for its own use, such as a preview's; it goes at close().
+  void addScratchFolder(std::string path) { scratchFolders_.push_back(std::move(path)); }
 
   // Writes to the store, and notifies when that is done.
   void change(const std::function<void()>& change, NotifyType type = NotifyType::kNotify);
@@ -75,6 +79,7 @@ class Catalog : public Object {
   Notifier notifier_;
   std::unordered_map<std::string, Ref<Object>> objects_;
   std::map<Place, Ref<Entry>> untracked_;
+  std::vector<std::string> scratchFolders_;
 };
 
 }  // namespace localcore

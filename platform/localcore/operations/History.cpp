@@ -68,8 +68,10 @@ std::string preview(Project& project, Version& version, const std::string& propo
     return version.previewPath;
   }
 
+  // A preview of the core's own choosing lasts as long as the session.
   std::string folder = fs::temp_directory_path() / "morvane-preview-XXXXXX";
   if (!mkdtemp(folder.data())) failSystem("create", folder);
+  project.catalog().addScratchFolder(folder);
   try {
     writePreview(version, fs::path(folder) / version.name());
   } catch (...) {

@@ -13,7 +13,8 @@ struct Conventions {
   unsigned recorded = kRecordEmpty;
   WhenEmpty whenEmpty = WhenEmpty::kFail;
 
-  // Writes to anything but a read-write row are dropped, so the objects keep no script's data.
+  // Writes to anything but a read-write row are dropped, so the objects keep no script's data. A
+  // script's write to a read-only row is dropped as well, where it would otherwise be refused.
   bool dropsOtherWrites = false;
 };
 
@@ -35,6 +36,7 @@ class PropertyTable {
   PropertyTable(Conventions conventions, std::vector<Binding> rows);
 
   const KtCore::LivePropertyManager& manager() const { return manager_; }
+  bool dropsOtherWrites() const { return conventions_.dropsOtherWrites; }
 
   // These answer nothing for an id that is the base class's matter. They pass exceptions on.
   std::optional<Code> get(ProductObject& object, int32_t id, Variant& result) const;

@@ -1,0 +1,30 @@
+# A preview that the core places itself lasts as long as the session: it goes when the host ends,
+# however the script ends. One at a path of the caller's choosing stays.
+source "$MORVANE_SOURCE/tests/objects/support/fixture.sh"
+
+echo one > one.txt
+js 'check(project.createFile(root, "a.txt", "First", "one.txt", "text/plain", 0, "", 0,
+                             new MVAttributeList(), []));'
+preview='print(check(project.previewVersion(versionsOf("a.txt")[0], [])).localTempPath);'
+previews() { find "$TMPDIR" -mindepth 1 -maxdepth 1 -name 'morvane-preview-*'; }
+none_left() { [[ -z $(previews) ]] || fail "previews outlived their session after $1: $(previews)"; }
+
+expect 0 "$TMPDIR/morvane-preview-*/a.txt" js "$preview $preview"
+none_left "a script's end"
+expect 1 "$TMPDIR/morvane-preview-*/a.txt*late*" js "$preview throw new Error('late');"
+none_left "an uncaught error"
+js 'check(project.previewVersion(versionsOf("a.txt")[0], "chosen.txt", []));'
+cmp one.txt chosen.txt
+
+# A serving host keeps its previews until it is stopped.
+morvane-run --serve -e "#include \"$MORVANE_SOURCE/tests/objects/support/fixture.js\"
+$preview" >served.log &
+served=$!
+until [ -s served.log ]; do
+  kill -0 $served || fail "the serving host ended early"
+  sleep 0.01
+done
+cmp one.txt "$(cat served.log)"
+kill -TERM $served
+wait $served || fail "the serving host ended with $?"
+none_left "SIGTERM"
