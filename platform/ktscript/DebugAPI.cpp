@@ -317,8 +317,8 @@ XML DebugAPI::answerEval(const XML& request, Error* errors) {
     }
   }
 
-  // Compiled and run as every program of the engine is, its includes first; the engine's error
-  // is the caller's afterwards.
+  // Compiled and run as every program of the engine is, its includes first. A failure goes to
+  // `errors`, and the engine keeps none.
   Engine& engine = runtime_.engine();
   Variant result;
   const Ref<ScriptContainer> script = engine.compile(text, file);
