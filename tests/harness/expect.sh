@@ -41,3 +41,22 @@ stop_x_server() {
   wait "$x_server" 2>/dev/null || true
   x_server=''
 }
+
+# await_line FILE PATTERN: waits until a line of FILE matches PATTERN, an extended regular
+# expression; fails with what FILE holds when none has come within a minute.
+await_line() {
+  local waited=0
+  until grep -qE -- "$2" "$1" 2>/dev/null; do
+    ((++waited < 1200)) || fail "no line like \"$2\" came; $1 holds: $(cat "$1")"
+    sleep 0.05
+  done
+}
+
+# await_focus TITLE: waits until the window of that title has the keyboard.
+await_focus() {
+  local waited=0
+  until [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]]; do
+    ((++waited < 1200)) || fail "the window \"$1\" never had the keyboard"
+    sleep 0.05
+  done
+}

@@ -74,35 +74,6 @@ void MacOS_WindowWidget::sendBoundsChanged(uint32_t changes) {
   checkSendStatus(SendEventToEventTarget(event.get(), GetWindowEventTarget(window_)));
 }
 
-bool MacOS_WindowWidget::dispatchToRegistry(UIEvent& event, OSStatus& status) {
-  return MacOS_WidgetRegistry::instance().offerEvent(CarbonUIEvent::from(event), status);
-}
-
-bool MacOS_WindowWidget::callNextHandler(UIEvent& event, OSStatus& status) {
-  status = CarbonUIEvent::from(event).callNextHandler();
-  return true;
-}
-
-KeyState MacOS_WindowWidget::getKeyState(UIEvent& event) {
-  return MacOS_keyStateFromEvent(CarbonUIEvent::from(event).getEventRef());
-}
-
-bool MacOS_WindowWidget::handleEvent(UIEvent& event, OSStatus& status) {
-  status = handleEventFor(element_, [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
-  return status == noErr;
-}
-
-OSStatus MacOS_WindowWidget::dispatchByClass(CarbonUIEvent& event) {
-  switch (event.getClass()) {
-    case kEventClassWindow: return handleWindowEvent(event);
-    case kEventClassControl: return handleControlHit(event);
-    case kEventClassTextInput: return handleTextInput(event);
-    case kEventClassMouse: return handleMouseDown(event);
-    case kEventClassKeyboard: return handleRawKey(event);
-    default: return eventNotHandledErr;
-  }
-}
-
 OSStatus MacOS_WindowWidget::handleWindowEvent(CarbonUIEvent& event) {
   switch (event.getKind()) {
     case kEventWindowBoundsChanging:
@@ -185,7 +156,7 @@ OSStatus MacOS_WindowWidget::handleClose() {
   return noErr;
 }
 
-OSStatus MacOS_WindowWidget::handleControlHit(CarbonUIEvent& event) {
+OSStatus MacOS_WindowWidget::handleControlEvent(CarbonUIEvent& event) {
   if (event.getKind() != kEventControlHit || closing_) return eventNotHandledErr;
   const UIWidget* hit =
       MacOS_WidgetRegistry::instance().findFirstWidget(MacOS_getEventParameterOr<ControlRef>(
@@ -198,7 +169,7 @@ OSStatus MacOS_WindowWidget::handleControlHit(CarbonUIEvent& event) {
   return eventNotHandledErr;
 }
 
-OSStatus MacOS_WindowWidget::handleMouseDown(CarbonUIEvent& event) {
+OSStatus MacOS_WindowWidget::handleMouseEvent(CarbonUIEvent& event) {
   if (event.getKind() != kEventMouseDown) return eventNotHandledErr;
   const WindowRef window = window_;
   const OSStatus status = event.callNextHandler();
@@ -208,7 +179,7 @@ OSStatus MacOS_WindowWidget::handleMouseDown(CarbonUIEvent& event) {
   return status;
 }
 
-OSStatus MacOS_WindowWidget::handleRawKey(CarbonUIEvent& event) {
+OSStatus MacOS_WindowWidget::handleKeyboardEvent(CarbonUIEvent& event) {
   return MacOS_notifyKeyboardEvent(event.getEventRef(), *this) ? noErr : event.callNextHandler();
 }
 
