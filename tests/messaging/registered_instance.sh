@@ -2,16 +2,6 @@
 # started, changes neither the names that processes take nor where their messages go.
 source "$MORVANE_SOURCE/tests/messaging/scripts/processes.sh"
 
-# port_file NAME: the file name of a port's socket.
-port_file() {
-  local text='\\.\port\Ulo_and_Brek_'$1 hash=$((0xcbf29ce484222325)) i byte
-  for ((i = 0; i < ${#text}; ++i)); do
-    printf -v byte %d "'${text:i:1}"
-    hash=$(((hash ^ byte) * 0x100000001b3))
-  done
-  printf %016x $hash
-}
-
 ports=$XDG_RUNTIME_DIR/ports
 # ask TARGET: sends 6 * 7 to TARGET and prints what came back.
 ask() {
