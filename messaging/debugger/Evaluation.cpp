@@ -1,15 +1,14 @@
 // Running and inspecting scripts for the IDE.
 
-#include <algorithm>
-
 #include "messaging/debugger/DebugText.h"
 #include "messaging/debugger/IDEBackend.h"
 #include "messaging/debugger/IDEBackendData.h"
 #include "messaging/debugger/RequestText.h"
-#include "platform/ktcore/File.h"
+#include "platform/ktcore/FileSpec.h"
 #include "platform/ktscript/DataPool.h"
 #include "platform/ktscript/ParserAPI.h"
 #include "platform/ktscript/ScriptContainer.h"
+#include "platform/ktscript/ScriptFile.h"
 
 namespace KtObjects {
 
@@ -20,10 +19,6 @@ using KtScript::Engine;
 using KtScript::ParserAPI;
 
 namespace {
-
-// Files in these encodings are read as they are; others as UTF-8, or failing that, as the system's.
-constexpr std::string_view kReadableEncodings[] = {"UCS-2LE", "UCS-2BE", "UCS-4LE",
-                                                   "UCS-4BE", "UTF8",    "UTF-8"};
 
 // Puts the folder of the file that `identifier` names, if any, in front of the engine's include
 // path while a script of that file compiles and runs: the engine reads the files that it includes
@@ -117,7 +112,7 @@ String IDEBackend::evaluateBody(Engine& engine, const Parleyn::Message& message,
 
 Code IDEBackend::fetchScript(Engine& engine, const String& identifier, String& source) {
   if (identifier.startsWith(u"(")) return kCannotExecute;
-  if (isPath(identifier)) return readScriptFile(identifier, source);
+  if (isPath(identifier)) return KtScript::readScriptFile(identifier, source);
   return getScriptSource(engine.getName(), identifier, source);
 }
 
@@ -157,25 +152,6 @@ XML IDEBackend::evaluateDocument(IDEEngineData& data, const XML& document, Error
   // The engine compiles the document's script as the header form's, with the same includes.
   const IncludesBeside includes(data.engine(), document.getAttribute(u"file"));
   return data.debug().executeXML(document, &errors);
-}
-
-Code IDEBackend::readScriptFile(const String& path, String& text) {
-  FileSpec spec(path);
-  if (const Code code = spec.resolveInPlace(); code != kOk) return code;
-  File file(spec);
-  if (const Code code = file.open("r"); code != kOk) return code;
-  const std::string_view encoding = file.getEncoding().getName();
-  if (file.hasByteOrderMark() &&
-      std::ranges::find(kReadableEncodings, encoding) != std::end(kReadableEncodings)) {
-    return file.read(text);
-  }
-  file.setEncoding(Encoder::getUtf8());
-  Code code = file.read(text);
-  if (code == kMalformedText) {
-    file.setEncoding(Encoder::getSystem());
-    if (code = file.seek(0); code == kOk) code = file.read(text);
-  }
-  return code;
 }
 
 String IDEBackend::propertiesText(IDEEngineData& data, const Parleyn::Message& message,

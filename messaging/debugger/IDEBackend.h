@@ -151,7 +151,6 @@ class IDEBackend : public KtScript::Debugger {
                            KtCore::String& source);
   void runScript(KtScript::Engine& engine, const KtScript::ScriptContainer& script,
                  const Parleyn::Message& message, KtCore::Variant& result);
-  KtCore::Code readScriptFile(const KtCore::String& path, KtCore::String& text);
 
   std::unique_ptr<IDEBackendData> data_;
 };

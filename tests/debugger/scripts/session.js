@@ -40,23 +40,27 @@ var long = command("Eval", {}, "new Array(70001).join('x')").body;
 assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
 // Script files that the IDE names; args[0] is a folder that holds them.
 expectReply(command("Eval", {ScriptID: args[0] + "/answer.js"}), "number,42", "a UTF-8 file");
-expectReply(command("Eval", {ScriptID: args[0] + "/latin1.js"}), "string,caf\u00e9", "a file that is not UTF-8");
 assertEqual(command("Eval", {ScriptID: "(anonymous)"}).code, "32", "a script without a file");
-// Both forms compile a file's includes alike: beside the file, and beside the file that ran.
+// Both forms read a file alike, also one that is not UTF-8, and compile its includes alike: beside
+// the file, and beside the file that ran.
 var includer = args[0] + "/included/includes.js";
-function includingXML(root, source) {
-  return xml("<" + root + ' engine="MVEngine" file="' + includer + '">' +
+var latin1 = args[0] + "/latin1.js";
+function fileXML(root, file, source) {
+  return xml("<" + root + ' engine="MVEngine" file="' + file + '">' +
              (source ? "<source>" + source + "</source>" : "") + "</" + root + ">");
 }
+function includingXML(root, source) { return fileXML(root, includer, source); }
 var includingSource = '#include "parts/half.js"\nhalf + 1';
-[[command("Eval", {ScriptID: includer}), "number,42"],
+[[command("Eval", {ScriptID: latin1}), "string,caf\u00e9"],
+ [fileXML("eval", latin1), '<result type="string">caf\u00e9</result>'],
+ [command("Eval", {ScriptID: includer}), "number,42"],
  [command("Eval", {ScriptID: includer}, includingSource), "number,22"],
  [ask({Command: "RunFile", ProtocolVersion: "3.92.112", Engine: engineName, File: includer}), "number,42"],
  [includingXML("eval"), '<result type="number">42</result>'],
  [includingXML("eval", includingSource), '<result type="number">22</result>'],
  [includingXML("execute"), '<result type="number" engine="MVEngine">42</result>'],
  [includingXML("execute", includingSource), '<result type="number" engine="MVEngine">22</result>']
-].forEach(function (row, index) { expectReply(row[0], row[1], "includes " + index); });
+].forEach(function (row, index) { expectReply(row[0], row[1], "files " + index); });
 // The folder of a file that runs is searched for its includes while it runs, and no longer.
 assertEqual(command("GetScripts", {}).body.indexOf(args[0]), -1, "the include path after a file");
 var unknownXML = xml('<NoSuchCommand engine="MVEngine"/>');
