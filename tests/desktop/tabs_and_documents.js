@@ -26,6 +26,22 @@ test("the workspace's proxy goes by the workspace's name", function () {
   assertEqual([proxy.type, desk.findElement("desk"), Window.find("desk")], ["application", proxy, proxy]);
 });
 
+// Members that the host hid, as a script that looks for them sees them.
+function assertWithout(element, names) {
+  names.forEach(function (name) {
+    assertEqual([typeof element[name], name in element, element.hasOwnProperty(name)],
+                ["undefined", false, false], name);
+    assertEqual(Object.keys(element).indexOf(name), -1, name + " is not listed");
+    assertThrows(2, function () { element[name] = 1; }, name + " cannot be written");
+  });
+}
+
+test("the proxy has no window methods and no layout", function () {
+  var proxy = files.parent;
+  assertWithout(proxy, ["show", "hide", "close", "center", "update", "layout"]);
+  assertEqual([typeof proxy.add, "text" in proxy], ["function", true]);
+});
+
 test("a tab starts hidden and keeps what the library is told", function () {
   assertEqual([desk.name, files.visible, files.text], ["desk", false, "Files"]);
   files.show();
@@ -111,6 +127,12 @@ test("a document takes an existing file as its proxy, and gives it up", function
   assertThrows(48, function () { doc.proxy = "/etc/no such file"; });
   doc.proxy = null;
   assertEqual(doc.proxy, undefined);
+});
+
+test("a status bar is neither shown nor hidden by scripts", function () {
+  var bar = desk.add("document", "Bar").statusbar;
+  assertWithout(bar, ["show", "hide"]);
+  assertEqual([typeof bar.add, typeof bar.layout], ["function", "object"]);
 });
 
 test("the status bar is a group of the document's, filled before the first show", function () {
