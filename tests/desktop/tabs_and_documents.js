@@ -63,6 +63,27 @@ test("the library's activation reaches both tabs of the group", function () {
   assertEqual([files.active, history.active], [true, false]);
 });
 
+test("a script's activation tells both tabs, once each, as it tells documents", function () {
+  var first = desk.add("document", "First"), second = desk.add("document", "Second");
+  [first, second].forEach(function (doc) {
+    doc.onActivate = note("activate " + doc.text);
+    doc.onDeactivate = note("deactivate " + doc.text);
+    doc.show();
+  });
+  log.splice(0);
+  [[files, history], [second, first]].forEach(function (pair) {
+    var active = pair[0], other = pair[1];
+    other.active = true;
+    assertLog(["deactivate " + active.text, "activate " + other.text]);
+    other.active = true;
+    assertLog([], "an active one stays quiet");
+    active.active = true;
+    assertLog(["deactivate " + other.text, "activate " + active.text]);
+    assertEqual([active.active, other.active], [true, false]);
+  });
+  [first, second].forEach(function (doc) { doc.onActivate = doc.onDeactivate = null; });
+});
+
 test("Tab and Shift+Tab move the focus inside a tab, Ctrl+Tab does not", function () {
   var comment = files.add("edittext", undefined, "");
   robot.click(search);
