@@ -302,10 +302,13 @@ XML DebugAPI::answerBreak() const {
 
 XML DebugAPI::answerEval(const XML& request, Error* errors) {
   const String file = request.getAttribute(u"file");
+  // A file named by its path is read, as the header form reads it: what ran under that name
+  // before may have been another text.
+  const bool isPath = file.startsWith(u"/") || file.startsWith(u"~");
   String text;
   if (const XML* source = request.findChild(u"source")) {
     text = source->getText();
-  } else if (const auto kept = sources_.find(file); kept != sources_.end()) {
+  } else if (const auto kept = sources_.find(file); !isPath && kept != sources_.end()) {
     text = kept->second;
   } else if (!file.empty()) {
     if (const Code code = readWholeFile(file, text); code != kOk) {
@@ -314,14 +317,14 @@ XML DebugAPI::answerEval(const XML& request, Error* errors) {
     }
   }
 
+  // Compiled and run as every program of the engine is, its includes first. A failure goes to
+  // `errors`, and the engine keeps none.
+  Engine& engine = runtime_.engine();
   Variant result;
-  Error failure;
-  runtime_.protect(&failure, [&](duk_context*) {
-    evaluateHere(text, file);
-    result = runtime_.toVariant(-1);
-  });
-  if (!failure.empty()) {
-    if (errors) errors->push(failure);
+  const Ref<ScriptContainer> script = engine.compile(text, file);
+  if (!script || !engine.run(*script, 0, &result)) {
+    if (errors) errors->push(engine.getError());
+    engine.clearErrors();
     return {};
   }
   XML answer(u"result", result.getString());

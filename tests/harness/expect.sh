@@ -60,3 +60,19 @@ await_focus() {
     sleep 0.05
   done
 }
+
+# window_painted NAME AREA: the window whose content takes AREA (left,top,right,bottom on the screen)
+# is in front of the others and painted: its background shows over most of it, and its labels and
+# buttons on the rest. The whole screen is looked at, as a person sees it, until the window shows
+# or the wait runs out; the last look is kept as NAME.png.
+window_painted() {
+  local name=$1 area=$2 background=efefef left top right bottom shown=0
+  IFS=, read -r left top right bottom <<<"$area"
+  local pixels=$(((right - left) * (bottom - top)))
+  for _ in $(seq 100); do
+    shown=$(screen-shot "$name.png" $background "$area")
+    ((shown * 10 > pixels * 8 && shown * 100 < pixels * 99)) && return 0
+    sleep 0.05
+  done
+  fail "$name: $shown of the $pixels pixels of $area show the window's background"
+}

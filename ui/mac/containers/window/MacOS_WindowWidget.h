@@ -123,10 +123,15 @@ class MacOS_WindowWidget final : public CarbonEventWidget, public UIWidgetWindow
   OSStatus handleActivation(CarbonUIEvent& event, bool active);
   void handleBoundsChange(CarbonUIEvent& event);
   OSStatus handleClose();
-  OSStatus handleControlEvent(CarbonUIEvent& event) override;
+  // A window knows the control, mouse and keyboard events that reach it as a control's hit, a
+  // click and a raw key.
+  OSStatus handleControlEvent(CarbonUIEvent& event) override { return handleControlHit(event); }
+  OSStatus handleMouseEvent(CarbonUIEvent& event) override { return handleMouseDown(event); }
+  OSStatus handleKeyboardEvent(CarbonUIEvent& event) override { return handleRawKey(event); }
+  OSStatus handleControlHit(CarbonUIEvent& event);
   OSStatus handleTextInput(CarbonUIEvent& event) override;
-  OSStatus handleMouseEvent(CarbonUIEvent& event) override;
-  OSStatus handleKeyboardEvent(CarbonUIEvent& event) override;
+  OSStatus handleMouseDown(CarbonUIEvent& event);
+  OSStatus handleRawKey(CarbonUIEvent& event);
   bool handleDialogKey(const KeyState& key);
   OwnedEvent makeWindowEvent(uint32_t kind) const;
   void sendBoundsChanged(uint32_t changes);

@@ -156,7 +156,7 @@ OSStatus MacOS_WindowWidget::handleClose() {
   return noErr;
 }
 
-OSStatus MacOS_WindowWidget::handleControlEvent(CarbonUIEvent& event) {
+OSStatus MacOS_WindowWidget::handleControlHit(CarbonUIEvent& event) {
   if (event.getKind() != kEventControlHit || closing_) return eventNotHandledErr;
   const UIWidget* hit =
       MacOS_WidgetRegistry::instance().findFirstWidget(MacOS_getEventParameterOr<ControlRef>(
@@ -169,7 +169,7 @@ OSStatus MacOS_WindowWidget::handleControlEvent(CarbonUIEvent& event) {
   return eventNotHandledErr;
 }
 
-OSStatus MacOS_WindowWidget::handleMouseEvent(CarbonUIEvent& event) {
+OSStatus MacOS_WindowWidget::handleMouseDown(CarbonUIEvent& event) {
   if (event.getKind() != kEventMouseDown) return eventNotHandledErr;
   const WindowRef window = window_;
   const OSStatus status = event.callNextHandler();
@@ -179,7 +179,7 @@ OSStatus MacOS_WindowWidget::handleMouseEvent(CarbonUIEvent& event) {
   return status;
 }
 
-OSStatus MacOS_WindowWidget::handleKeyboardEvent(CarbonUIEvent& event) {
+OSStatus MacOS_WindowWidget::handleRawKey(CarbonUIEvent& event) {
   return MacOS_notifyKeyboardEvent(event.getEventRef(), *this) ? noErr : event.callNextHandler();
 }
 
