@@ -53,7 +53,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Debian's mold can start the range that turns read-only after relocation a few bytes before its
+  # segment, when thread-local zeroes come first, and the loader then refuses the program. Segments
+  # that each begin on a page of their own leave no room for that.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 find_package(Threads REQUIRED)

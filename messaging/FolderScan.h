@@ -13,6 +13,7 @@ class FileFilter : public KtObjects::KoHeap {
 };
 
 // False when the filter refused something or a folder could not be read. A link counts as a file.
+// Only the first 256 items of each folder, in the order the system lists them, are visited.
 bool scanFolder(const KtObjects::KoString& folder, FileFilter& filter);
 
 }  // namespace ParleynUtils

@@ -28,16 +28,21 @@ bool standsFor(const Specifier& sender, const Specifier& member) {
 }
 
 // The member named like the target in the first group version that also has a member for the
-// sender; failing that, the first of that name at all.
+// sender; failing that, the first of that name at all. An entry that names no group, met before
+// any entry of the group, ends the search.
 Specifier partnerOf(const Specifier& sender, const Specifier& target, const KoString& group,
                     const std::vector<KoString>& entries) {
   Specifier first, candidate;
-  KoString version;
+  KoString version, currentGroup;
   bool hasSender = false;
   for (const KoString& text : entries | std::views::reverse) {
     const GroupEntry entry(text);
-    if (!entry.isValid || entry.group != group) continue;
+    if (entry.group != group) {
+      if (entry.group == currentGroup) break;
+      continue;
+    }
     if (entry.version != version) {
+      currentGroup = entry.group;
       version = entry.version;
       candidate = {};
       hasSender = false;

@@ -78,43 +78,46 @@ bool HBLIterator::run() {
     const auto keys = database_.getKeys(database_.domain(), name);
     if (!keys) return false;
     if (!name.view().starts_with(kNamePrefix)) continue;
-    if (!(name.view() == kGroupsName ? readGroups(name, *keys) : readRecord(name, *keys)))
-      return false;
+    if (name.view() == kGroupsName) {
+      readGroups(name, *keys);
+    } else {
+      readRecord(name, *keys);
+    }
   }
   end();
   return true;
 }
 
-bool HBLIterator::readGroups(const KoString& name, const HBLAccess::Names& keys) {
+void HBLIterator::readGroups(const KoString& name, const HBLAccess::Names& keys) {
   for (const KoString& key : keys) {
     if (!key.view().starts_with(kGroup)) continue;
     const auto value = database_.getData(database_.domain(), name, key);
-    if (!value) return false;
-    if (value->view().size() > kGroupValuePrefix.size())
+    if (!value) {
+      onError(name, key);
+    } else if (value->view().size() > kGroupValuePrefix.size()) {
       addGroupEntry(value->toLower().view().substr(kGroupValuePrefix.size()));
+    }
   }
-  return true;
 }
 
-bool HBLIterator::readRecord(const KoString& name, const HBLAccess::Names& keys) {
+void HBLIterator::readRecord(const KoString& name, const HBLAccess::Names& keys) {
   PNConnectorAppInfo record;
-  for (const KoString& key : keys) {
-    if (!setField(name, key, record)) return false;
-  }
-  if (name.view().starts_with(kGroupValuePrefix)) return true;
+  for (const KoString& key : keys) setField(name, key, record);
+  if (name.view().starts_with(kGroupValuePrefix)) return;
 
   const std::string_view rest = name.view().substr(kNamePrefix.size());
   if (record.specifier.empty() && rest.size() > 1) record.specifier = rest;
   if (!record.specifier.empty()) addRecord(std::move(record));
-  return true;
 }
 
-bool HBLIterator::setField(const KoString& name, const KoString& key, Registration& record) {
+void HBLIterator::setField(const KoString& name, const KoString& key, Registration& record) {
   const Field* field = std::ranges::find(kFields, key.view(), &Field::key);
-  if (field == std::end(kFields)) return true;
-  const auto value = database_.getData(database_.domain(), name, key);
-  if (value) field->set(record, *value);
-  return value.has_value();
+  if (field == std::end(kFields)) return;
+  if (const auto value = database_.getData(database_.domain(), name, key)) {
+    field->set(record, *value);
+  } else {
+    onError(name, key);
+  }
 }
 
 void HBLInitLists::begin() {

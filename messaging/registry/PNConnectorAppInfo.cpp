@@ -50,12 +50,23 @@ bool PNConnectorAppInfoList::addUnique(const PNConnectorAppInfo& record) {
   return true;
 }
 
+void PNConnectorAppInfoList::clear() {
+  ObjectLock lock(*this);
+  records_.clear();
+}
+
 bool PNConnectorAppInfoList::setProcessID(const KoString& specifier, int32_t pid) {
   ObjectLock lock(*this);
   const auto record = std::ranges::find(records_, specifier, &Registration::specifier);
   if (record == records_.end()) return false;
   record->processID = pid;
   return true;
+}
+
+int32_t PNConnectorAppInfoList::getProcessID(const KoString& specifier) const {
+  ObjectLock lock(*this);
+  const auto record = std::ranges::find(records_, specifier, &Registration::specifier);
+  return record == records_.end() ? 0 : record->processID;
 }
 
 KoString PNConnectorAppInfoList::resolveRedirect(const PNConnectorAppInfo& record) const {

@@ -47,9 +47,12 @@ class PNConnectorAppInfoList : public KoLockable {
 
   bool containsEqual(const Registration& record) const;
   bool addUnique(const PNConnectorAppInfo& record);
+  void clear();
 
-  // Of the record with this very specifier.
+  // Of the record with this very specifier: an instance never answers with the process launched
+  // for the application without it. 0 when there is none.
   bool setProcessID(const KoString& specifier, int32_t pid);
+  int32_t getProcessID(const KoString& specifier) const;
 
   // Gives each redirected record the path at the end of its chain. A chain also ends before a
   // missing record; one that runs in a circle changes nothing.

@@ -1,7 +1,6 @@
 #include "messaging/registry/ParleynConnector.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <ranges>
 
@@ -10,6 +9,7 @@
 #include "messaging/launch/Launcher.h"
 #include "messaging/registry/GroupEntry.h"
 #include "messaging/registry/HBLConnector.h"
+#include "messaging/registry/SuiteApplications.h"
 #include "platform/services/Processes.h"
 
 namespace KtObjects {
@@ -17,9 +17,6 @@ namespace {
 
 using ParleynUtils::kPathSeparator;
 using Specifier = Parleyn::Specifier;
-
-// A setting: the suite's applications that `discoverRunning` looks for.
-constexpr std::array<const char*, 0> kDiscoverableApplications{};
 
 constexpr char kDeveloperOverride[] = "DeveloperApp";
 
@@ -165,8 +162,8 @@ bool ParleynConnector::messageDigest(const KoString& specifier) {
 }
 
 int32_t ParleynConnector::getProcessID(const KoString& specifier) {
-  const auto record = lookup(specifier);
-  return record ? record->processID : 0;
+  const auto records = ensureList();
+  return records ? records->getProcessID(specifier) : 0;
 }
 
 bool ParleynConnector::setProcessID(const KoString& specifier, int32_t pid) {
@@ -197,7 +194,7 @@ void ParleynConnector::bringToFront(const KoString& specifier) {
 
 bool ParleynConnector::discoverRunning() {
   bool found = false;
-  for (const char* text : kDiscoverableApplications) {
+  for (const char* text : kSuiteApplications) {
     Specifier application(text);
     if (application.getLocale() != currentLocale()) application.setLocale(currentLocale());
     if (isTargetInstalled(application) || !isTargetRunning(application)) continue;

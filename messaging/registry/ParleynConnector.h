@@ -45,6 +45,7 @@ class ParleynConnector : public KoLockable {
   bool isShellTool(const KoString& specifier);
   bool messageAuthentication(const KoString& specifier);
   bool messageDigest(const KoString& specifier);
+  // The process last launched for this very specifier; an instance has its own.
   int32_t getProcessID(const KoString& specifier);
   bool setProcessID(const KoString& specifier, int32_t pid);
 

@@ -1,19 +1,17 @@
 // The document from which an installer makes a registration.
 
-#include <array>
-
 #include "messaging/Specifier.h"
 #include "messaging/registry/ParleynConnector.h"
 #include "messaging/registry/RegistryKeys.h"
+#include "messaging/registry/SuiteApplications.h"
 
 namespace KtObjects {
 namespace {
 
 using namespace RegistryKey;
 
-// A setting: the suite that is written when no groups are registered.
+// A setting: the group and version of the suite that is written when no groups are registered.
 constexpr char kBuiltInGroup[] = "tn/3/";
-constexpr std::array<const char*, 0> kBuiltInMembers{};
 
 KoString escaped(std::string_view text) {
   KoString xml;
@@ -50,7 +48,7 @@ KoString groupLines(std::vector<KoString> entries) {
     entry = parsed;
   }
   if (entries.empty()) {
-    for (const char* member : kBuiltInMembers) entries.push_back(concat(kBuiltInGroup, member));
+    for (const char* member : kSuiteApplications) entries.push_back(concat(kBuiltInGroup, member));
   }
 
   KoString lines;

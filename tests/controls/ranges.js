@@ -77,3 +77,19 @@ withPalette("a progress bar fills in proportion", function (window) {
   assertEqual([isEmptyAt(window.bar, 90), isEmptyAt(window.bar, 110)], [false, true]);
   assert(!isEmptyAt(window.busy, 190));
 });
+
+// The control cannot show NaN, so it stays where it was, and tells of no change.
+withPalette("a part that is no number is kept as it came", function () {}, function (window) {
+  [["slider", 50, 0, 100], ["scrollbar", 50, 0, 100], ["progressbar", 50, 100]].forEach(function (kind) {
+    ["value", "minvalue", "maxvalue"].forEach(function (member) {
+      var control = logValues(window.add.apply(window, [kind[0], undefined].concat(kind.slice(1))));
+      var expected = {minvalue: 0, value: 50, maxvalue: 100};
+      // Progress always counts from zero.
+      if (kind[0] !== "progressbar" || member !== "minvalue") expected[member] = NaN;
+      control[member] = NaN;
+      assertEqual([control.minvalue, control.value, control.maxvalue],
+                  [expected.minvalue, expected.value, expected.maxvalue], kind[0] + " " + member);
+    });
+  });
+  assertLog([]);
+});

@@ -1,6 +1,7 @@
 #include "platform/corefoundation/CFMessagePort.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -220,6 +221,57 @@ TEST(CFMessagePort, AnotherUsersSocketIsNotSpokenTo) {
   int status = -1;
   waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);
+}
+
+// Such a socket holds no name either, whether it queues calls or is too full to take any.
+TEST(CFMessagePort, AnotherUsersSocketGivesWayToTheOwnUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+  fs::path planted;
+  {
+    const Port claimed = local("name");
+    planted = *fs::directory_iterator(portFolder());
+  }
+  fs::create_directory("open");
+  for (const char* path : {".", "open"}) fs::permissions(path, fs::perms::all);
+
+  for (const int backlog : {8, 0}) {
+    SCOPED_TRACE(backlog);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      sockaddr_un address{.sun_family = AF_UNIX, .sun_path = "open/quiet"};
+      const int listener = setuid(kNobody) == 0 ? socket(AF_UNIX, SOCK_STREAM, 0) : -1;
+      if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+          listen(listener, backlog) != 0)
+        _exit(2);
+      alarm(60);
+      (void)!write(ready[1], "", 1);
+      pause();  // never accepts
+    }
+    close(ready[1]);
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    fs::create_hard_link("open/quiet", planted);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = "open/quiet"};
+    const FileDescriptor filler(socket(AF_UNIX, SOCK_STREAM, 0));
+    ASSERT_EQ(connect(filler.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    const Port before = remote("name");
+    EXPECT_FALSE(before && CFMessagePortIsValid(before.get()));
+    const Port mine = local("name");
+    EXPECT_TRUE(mine);
+    if (mine) {
+      EXPECT_EQ(send(remote("name"), "mine"), kCFMessagePortSuccess);
+      EXPECT_THAT(poll(mine), ElementsAre("mine"));
+    }
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    fs::remove("open/quiet");
+  }
 }
 
 TEST(CFRunLoop, AnArrivalEndsAWaitOfEitherMode) {

@@ -26,8 +26,7 @@ test("each part of a URL made from parts stays in its own field", function () {
     [["morvane", "evil.example/Q/y?", "", "/P/x", "", ""],
      ["morvane", "evil.example%2FQ%2Fy%3F", "", "/P/x", "", ""]],
     [["morvane", "h#top", "", "/P/", "", ""], ["morvane", "h%23top", "", "/P/", "", ""]],
-    [["morvane", "ann@h", "", "/P/", "", ""], ["morvane", "ann@h", "", "/P/", "", ""]],
-    [["morvane", "ann:pw@[::1]", "8", "/P/", "", ""], ["morvane", "ann:pw@[::1]", "8", "/P/", "", ""]],
+    [["morvane", "[::1]", "8", "/P/", "", ""], ["morvane", "[::1]", "8", "/P/", "", ""]],
     [["morvane", "h", "", "/P/a?b#c:d@e", "", ""], ["morvane", "h", "", "/P/a%3Fb%23c:d@e", "", ""]],
     [["morvane", "h", "", "P/x", "", ""], ["morvane", "h", "", "/P/x", "", ""]],
     [["morvane", "h", "", "/P/x", "v=2#a?b/c", "f"], ["morvane", "h", "", "/P/x", "v=2%23a?b/c", "f"]],
@@ -39,9 +38,19 @@ test("each part of a URL made from parts stays in its own field", function () {
   });
   assertEqual(make(["morvane", "evil.example/Q/y?", "", "/P/x", "", ""]).projectName, "P");
 
+  // The parts are escaped text: a delimiter is written as its escape, and a percent sign as its own.
+  [["/P/a%23b", "/P/a%23b", "a#b"], ["/P/a#b", "/P/a%23b", "a#b"], ["/P/a%2523b", "/P/a%2523b", "a%23b"]
+  ].forEach(function (row) {
+    var url = make(["morvane", "h", "", row[0], "", ""]);
+    assertEqual([url.fullPath, url.fileName], [row[1], row[2]], row[0]);
+  });
+
   // Where an escape would mean something else, the parts are refused.
   [["morvane://x", "h", "", "/P/", "", ""], ["mor?vane", "h", "", "/P/", "", ""],
    ["", "h", "", "/P/", "", ""], ["morvane", "h:99", "", "/P/", "", ""],
+   ["morvane", "h:81", "82", "/P/", "", ""], ["morvane", "a:b]", "", "/P/", "", ""],
+   ["morvane", "[::1]:8", "", "/P/", "", ""], ["morvane", "evil@localhost", "", "/P/", "", ""],
+   ["morvane", "ann:pw@[::1]", "8", "/P/", "", ""],
    ["morvane", "h", "80/Q", "/P/", "", ""], ["morvane", "h", "8?0", "/P/", "", ""],
    ["morvane", "h", "8#0", "/P/", "", ""], ["morvane", "h", "8@0", "/P/", "", ""],
    ["morvane", "h", "8:0", "/P/", "", ""]].forEach(function (parts) {

@@ -84,11 +84,28 @@ FileDescriptor PortAddress::claim() const {
   return listener;
 }
 
+bool PortAddress::isOwnFile() const {
+  struct stat status;
+  return fstatat(folder_.get(), leaf_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         status.st_uid == geteuid();
+}
+
+// A socket that another user has left here is nobody's port: the folder is this user's alone.
+bool PortAddress::hasLivingOwner() const {
+  const FileDescriptor probe = makeSocket();
+  if (!probe) return true;
+  if (::connect(probe.get(), address(), sizeof address_) == 0) return isOwnUser(probe);
+  switch (errno) {
+    case ENOENT:
+    case ECONNREFUSED: return false;
+    case EAGAIN: return isOwnFile();  // too busy to accept, or never accepting
+    default: return true;
+  }
+}
+
 FileDescriptor PortAddress::listenIfFree() const {
   FileDescriptor listener = makeSocket();
-  const FileDescriptor probe = makeSocket();
-  if (!listener || !probe || ::connect(probe.get(), address(), sizeof address_) == 0) return {};
-  if (errno != ENOENT && errno != ECONNREFUSED) return {};
+  if (!listener || hasLivingOwner()) return {};
 
   abandon();
   if (bind(listener.get(), address(), sizeof address_) != 0) return {};
@@ -100,7 +117,8 @@ void PortAddress::abandon() const { unlinkat(folder_.get(), leaf_.c_str(), 0); }
 
 PortAddress::Connection PortAddress::connect() const {
   FileDescriptor socket = makeSocket();
-  if (::connect(socket.get(), address(), sizeof address_) != 0) return {{}, errno == EAGAIN};
+  if (::connect(socket.get(), address(), sizeof address_) != 0)
+    return {{}, errno == EAGAIN && isOwnFile()};
   if (!isOwnUser(socket)) return {};
   return {std::move(socket), true};
 }

@@ -23,13 +23,13 @@ class PortAddress {
  public:
   struct Connection {
     FileDescriptor socket;
-    bool owned = false;  // also without a socket, when the owner is too busy to accept
+    bool owned = false;  // also without a socket, when an owner of this user is too busy to accept
   };
 
   // Nothing when the user's port folder cannot be made, or is open to anyone else.
   static std::optional<PortAddress> of(std::string_view name);
 
-  // A listening socket, or none when the name has a living owner.
+  // A listening socket, or none when the name has a living owner of this user.
   FileDescriptor claim() const;
 
   // Frees a claimed name. The listening socket must still be open.
@@ -42,6 +42,8 @@ class PortAddress {
 
   const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&address_); }
   FileDescriptor listenIfFree() const;
+  bool hasLivingOwner() const;
+  bool isOwnFile() const;
 
   FileDescriptor folder_;
   std::string leaf_;

@@ -128,12 +128,23 @@ std::string escaping(std::string_view text, std::string_view delimiters) {
   return escaped;
 }
 
+// A host part names the host alone. An `@` would make what stands before it a user, and a colon
+// outside a bracketed address would start a port; escaped, either would name another host.
+bool namesHostAlone(std::string_view host) {
+  if (host.find('@') != npos) return false;
+  const bool isBracketed = host.starts_with('[') && host.find(']') == host.size() - 1;
+  return isBracketed || host.find(':') == npos;
+}
+
 }  // namespace
 
 UrlParts UrlParts::join(const std::string& scheme, const std::string& host, const std::string& port,
                         const std::string& path, const std::string& query,
                         const std::string& fragment) {
   if (!isScheme(scheme)) fail(StatusCode::kIllegalUrl, inQuotes(scheme) + " is no scheme");
+  if (!namesHostAlone(host)) {
+    fail(StatusCode::kIllegalUrl, inQuotes(host) + " names more than a host");
+  }
   UrlParts parts{scheme,  escaping(host, "/?#"), port, escaping(path, "?#"), escaping(query, "#"),
                  fragment};
   if (host.empty() && !path.starts_with('/')) {
@@ -142,8 +153,7 @@ UrlParts UrlParts::join(const std::string& scheme, const std::string& host, cons
     parts.path.insert(0, "/");
   }
 
-  // What may still spill over is a colon in the host that would start a port, and a port that
-  // holds a delimiter. Neither can be escaped.
+  // What may still spill over is a port that holds a delimiter, which cannot be escaped.
   if (split(parts.text()) != parts) {
     fail(StatusCode::kIllegalUrl,
          "The host " + inQuotes(host) + " and the port " + inQuotes(port) + " make no URL");

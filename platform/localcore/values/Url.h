@@ -18,9 +18,10 @@ struct UrlParts {
 
   // Takes any text, a relative reference too.
   static UrlParts split(std::string_view text);
-  // Takes each part as it is to be written, escapes included, and keeps it in its own field: a
-  // delimiter that would end a part early is escaped. Fails where that cannot be done, as for a
-  // scheme that is none, or a port or a host that holds what would end it.
+  // Takes each part as it is to be written, escapes included, so that the parts a URL answers make
+  // it again: a `%` starts an escape. Each part stays in its own field: a delimiter that would end
+  // a part early is escaped. Fails where that cannot be done, as for a scheme that is none, a port
+  // that holds what would end it, or a host that names a user or a port besides the host.
   static UrlParts join(const std::string& scheme, const std::string& host, const std::string& port,
                        const std::string& path, const std::string& query,
                        const std::string& fragment);

@@ -60,13 +60,22 @@ TEST_F(Registry, TheOwnRegistrationSwitchesAuthenticationOff) {
   EXPECT_THAT(text(other.takeText()), testing::StartsWith("@PN>Version"));
 }
 
-TEST_F(Registry, AnUnreadableKeyFailsItAllButNotMessaging) {
-  install(registrations({"early-1.0"}) + "[/orvex/parleyn/app-1.0]\nPath\nMessageDigest=false\n" +
-          registrations({"late-1.0"}));
+TEST_F(Registry, AKeyWithoutValueDropsWhatCameBeforeItAndTheRestIsRead) {
+  install(registrations({"early-1.0"}), "a.product");
+  install(
+      "[/orvex/parleyn/groups]\nGroup000\nGroup001=/orvex/parleyn/groups/suite/3/late-1.0\n"
+      "[/orvex/parleyn/app-1.0]\nDisplayName\nPath=/opt/app\nMessageDigest=false\n",
+      "b.product");
+  install(registrations({"late-1.0"}), "c.product");
   start();
-  EXPECT_FALSE(ParleynConnector::getDefault());
-  EXPECT_TRUE(ParleynData::MessageGlobals::get().isDigestOn());
-  EXPECT_EQ(Parleyn::ping("app-1.0", "", 60), "ECHO_RESPONSE");
+  ParleynConnector* connector = ParleynConnector::getDefault();
+  ASSERT_TRUE(connector);
+  EXPECT_EQ(connector->getCount(), 2);
+  EXPECT_TRUE(connector->getPath("early-1.0") == "" &&
+              connector->getPath("app-1.0") == "/opt/app" &&
+              connector->getPath("late-1.0") == "/opt/late-1.0");
+  EXPECT_FALSE(connector->messageDigest("app-1.0"));
+  EXPECT_EQ(connector->getGroup("late-1.0"), "suite");
 }
 
 TEST_F(Registry, NoticesEveryEditAndIgnoresWhatOthersCanWrite) {
@@ -176,6 +185,22 @@ TEST_F(Registry, WritesRegistrationDocuments) {
   EXPECT_EQ(connector.writeRegistrationXML("stranger"), "");
 }
 
+TEST_F(Registry, KnowsTheSuiteThatItBelongsTo) {
+  ParleynConnector& connector = startWith(registrations({"editor-1.0"}));
+  EXPECT_EQ(connector.writeRegistrationXML("groups"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration>\n"
+            "\t<Other orvexCode=\"/orvex/parleyn/groups\">\n"
+            "\t\t<Data key=\"Group000\">/orvex/parleyn/groups/tn/3/morvane-3.0</Data>\n"
+            "\t</Other>\n</Configuration>\n");
+
+  EXPECT_FALSE(connector.discoverRunning());
+  const InterAppStream sdk("morvane-3.0#thread");
+  EXPECT_TRUE(connector.discoverRunning());
+  install(registrations({"morvane-3.0"}), "sdk.product");
+  connector.freeList();
+  EXPECT_FALSE(connector.discoverRunning()) << "it is installed";
+}
+
 TEST_F(Registry, ListsWhatRunningApplicationsSayOfThemselves) {
   startWith(registrations({"app-1.0", "idle-1.0", "other-1.0"}) +
             "[/orvex/parleyn/groups]\nGroup0=/orvex/parleyn/groups/suite/3/idle-1.0\n");
@@ -194,7 +219,7 @@ TEST_F(Registry, ListsWhatRunningApplicationsSayOfThemselves) {
   }
 }
 
-TEST(FolderScan, VisitsEverythingUntilItIsRefused) {
+TEST(FolderScan, VisitsTheFirstItemsOfEachFolderUntilItIsRefused) {
   struct Counter : ParleynUtils::FileFilter {
     bool acceptFile(const KoString&) override { return ++files != refuseAt; }
     int files = 0, refuseAt = 0;
@@ -203,9 +228,10 @@ TEST(FolderScan, VisitsEverythingUntilItIsRefused) {
   fs::create_directories("top/full");
   fs::create_directory_symlink("..", "top/full/circle");
   for (int i = 0; i < 300; ++i) std::ofstream("top/full/" + std::to_string(i));
-  EXPECT_TRUE(counter.scan("top") && counter.files == 301);
-  counter.refuseAt = 310;
-  EXPECT_TRUE(!counter.scan("top") && !counter.scan("absent") && counter.files == 310);
+  for (int i = 0; i < 3; ++i) std::ofstream("top/" + std::to_string(i));
+  EXPECT_TRUE(counter.scan("top") && counter.files == 256 + 3);
+  counter.refuseAt = 300;
+  EXPECT_TRUE(!counter.scan("top") && !counter.scan("absent") && counter.files == 300);
 }
 
 TEST(FolderScan, CollectsVisibleScripts) {

@@ -327,17 +327,8 @@ Code MenuElement::initialize(const Array& args, Error* errors) {
   }
 }
 
-void MenuElement::place(const Array& args, Placement& placement) {
-  const String type = args[kTypeArgument].getString();
-  const bool isPopup = type == "popupmenu";
-  if (args.length() <= kTextArgument) throw RuntimeError(kMissingArgument);
-  const String text = args[kTextArgument].getString();
-  String location;
-  if (!isPopup) {
-    if (args.length() <= kLocationArgument) throw RuntimeError(kMissingArgument);
-    location = args[kLocationArgument].getString();
-  }
-
+// Takes the id given in `args`, or a new one, and lists the element under it.
+void MenuElement::claimId(const Array& args, Placement& placement) {
   String id;
   if (args[kIDArgument].isDefined()) {
     placement.givenID = args[kIDArgument];
@@ -349,6 +340,32 @@ void MenuElement::place(const Array& args, Placement& placement) {
   unlist();
   setStoredValue(PropertyID::kName, id);
   list();
+}
+
+// A menu or a submenu by where it stands; a command may not stand on the menu bar.
+void MenuElement::takeKind(const String& type, bool isPopup, const MenuElement* parent) {
+  if (isPopup) {
+    kind_ = MenuKind::kPopupMenu;
+  } else if (type == "command") {
+    if (parent->kind_ == MenuKind::kMenuBar) throw RuntimeError(kBadArgument);
+    kind_ = MenuKind::kCommand;
+  } else {
+    kind_ = parent->kind_ == MenuKind::kMenuBar ? MenuKind::kMenu : MenuKind::kSubmenu;
+  }
+}
+
+void MenuElement::place(const Array& args, Placement& placement) {
+  const String type = args[kTypeArgument].getString();
+  const bool isPopup = type == "popupmenu";
+  if (args.length() <= kTextArgument) throw RuntimeError(kMissingArgument);
+  const String text = args[kTextArgument].getString();
+  String location;
+  if (!isPopup) {
+    if (args.length() <= kLocationArgument) throw RuntimeError(kMissingArgument);
+    location = args[kLocationArgument].getString();
+  }
+
+  claimId(args, placement);
   throwIfFailed(put(PropertyID::kText, text.localize(), nullptr));
 
   bool separatorBefore = false;
@@ -366,15 +383,7 @@ void MenuElement::place(const Array& args, Placement& placement) {
     if (isSibling) sibling = placement.reference.get();
   }
 
-  const MenuElement* parent = placement.parent.get();
-  if (isPopup) {
-    kind_ = MenuKind::kPopupMenu;
-  } else if (type == "command") {
-    if (parent->kind_ == MenuKind::kMenuBar) throw RuntimeError(kBadArgument);
-    kind_ = MenuKind::kCommand;
-  } else {
-    kind_ = parent->kind_ == MenuKind::kMenuBar ? MenuKind::kMenu : MenuKind::kSubmenu;
-  }
+  takeKind(type, isPopup, placement.parent.get());
   if (kind_ == MenuKind::kMenu) separatorBefore = separatorAfter = false;
 
   setStoredValue(PropertyID::kType, args[kTypeArgument].getString());

@@ -87,6 +87,8 @@ class MenuElement final : public ElementBase, public MenuRole {
   void unlist();
   void refreshFromWidget();
   void place(const Array& args, Placement& placement);
+  void claimId(const Array& args, Placement& placement);
+  void takeKind(const String& type, bool isPopup, const MenuElement* parent);
   UIWidgetMenu& requireMenuWidget() const;
   Ref<MenuElement> findParentMenu();
   static Ref<MenuElement> resolveLocation(MenuElement* reference, bool isSibling);

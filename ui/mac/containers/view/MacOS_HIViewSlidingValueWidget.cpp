@@ -19,6 +19,10 @@ double timesPowerOfTen(double value, int32_t exponent) {
 
 double finiteMagnitude(double value) { return std::isfinite(value) ? std::abs(value) : 0; }
 
+void keepUnlessNaN(double& part, double present) {
+  if (std::isnan(part)) part = present;
+}
+
 }  // namespace
 
 UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
@@ -31,7 +35,15 @@ UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
 // set. So the range first widens to take both values, the value moves, and then the range narrows:
 // a value that a new bound drags along is reported as a change. A handler of that report may set a
 // new range meanwhile, and the last one set is the one that stays.
-void MacOS_HIViewSlidingValueWidget::setValue(const RangeValue& value) {
+//
+// The control has no place for NaN: such a part stays as the control has it, and so does not come
+// back from it as a number that the element never held.
+void MacOS_HIViewSlidingValueWidget::setValue(const RangeValue& asked) {
+  RangeValue value = asked;
+  const RangeValue present = getValue();
+  keepUnlessNaN(value.value, present.value);
+  keepUnlessNaN(value.minimum, present.minimum);
+  keepUnlessNaN(value.maximum, present.maximum);
   const bool rangeChanged = value.minimum != range_.minimum || value.maximum != range_.maximum;
   range_ = value;
   if (rangeChanged) updateScale();
