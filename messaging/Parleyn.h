@@ -142,6 +142,7 @@ class Parleyn final : public KoLockable {
   bool deliverLocally(const Message& message);
   bool sendToPort(const Message& message, Launching launching);
   bool launchAndEnqueue(const Message& message, const KoString& launchParameters);
+  bool failUnnamed(const Message& request, const char* text);  // always false
   void watchForTimeout(const Message& request);
   void queueIncoming(std::unique_ptr<Message> message);
   void accept(std::unique_ptr<Message> message);

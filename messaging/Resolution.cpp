@@ -94,7 +94,11 @@ Specifier bestTarget(const Specifier& asked, bool useGroup) {
     if (Specifier running = firstRunning(asked); !running.empty()) return running;
   }
   if (!asked.getLocale().empty()) return {};
-  return hasVersion ? installedInVersion(asked) : latestInstalled(asked);
+  // A registration may name one instance of an application. Choosing an installation completes
+  // version and locale only: an instance is a process of its own, so it stays the one asked for.
+  Specifier installed = hasVersion ? installedInVersion(asked) : latestInstalled(asked);
+  if (!installed.empty()) installed.setInstance(asked.getInstance());
+  return installed;
 }
 
 }  // namespace

@@ -88,7 +88,12 @@ void IDEBackend::onRunFile(Request& request) {
     return;
   }
   if (&request.data->engine() == Engine::getCurrent()) return pushBusy(request.errors);
-  if (request.isXML) return execute(request, renamed(request.document, u"eval"));
+  if (request.isXML) {
+    XML result =
+        evaluateDocument(*request.data, renamed(request.document, u"eval"), request.errors);
+    if (request.errors.empty()) request.result = std::move(result);
+    return;
+  }
 
   const Parleyn::Message& message = request.message;
   Parleyn::Message eval;

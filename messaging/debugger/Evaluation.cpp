@@ -1,16 +1,14 @@
 // Running and inspecting scripts for the IDE.
 
-#include <algorithm>
-
 #include "messaging/debugger/DebugText.h"
 #include "messaging/debugger/IDEBackend.h"
 #include "messaging/debugger/IDEBackendData.h"
 #include "messaging/debugger/RequestText.h"
-#include "platform/ktcore/File.h"
-#include "platform/ktcore/ScopeGuard.h"
+#include "platform/ktcore/FileSpec.h"
 #include "platform/ktscript/DataPool.h"
 #include "platform/ktscript/ParserAPI.h"
 #include "platform/ktscript/ScriptContainer.h"
+#include "platform/ktscript/ScriptFile.h"
 
 namespace KtObjects {
 
@@ -22,23 +20,27 @@ using KtScript::ParserAPI;
 
 namespace {
 
-// Files in these encodings are read as they are; others as UTF-8, or failing that, as the system's.
-constexpr std::string_view kReadableEncodings[] = {"UCS-2LE", "UCS-2BE", "UCS-4LE",
-                                                   "UCS-4BE", "UTF8",    "UTF-8"};
+// Puts the folder of the file that `identifier` names, if any, in front of the engine's include
+// path while a script of that file compiles and runs: the engine reads the files that it includes
+// as it starts to run. The path is the engine's own again afterwards.
+class IncludesBeside {
+ public:
+  IncludesBeside(Engine& engine, const String& identifier)
+      : parser_(engine.getInterface<ParserAPI>()),
+        includePath_(parser_ ? parser_->getIncludePath() : String()) {
+    if (parser_ && isPath(identifier))
+      parser_->setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath_);
+  }
+  ~IncludesBeside() {
+    if (parser_) parser_->setIncludePath(includePath_);
+  }
+  IncludesBeside(const IncludesBeside&) = delete;
+  IncludesBeside& operator=(const IncludesBeside&) = delete;
 
-// Compiles `source` with the folder of the file that `identifier` names, if any, in front of the
-// engine's include path; the path is the engine's own again afterwards.
-Ref<KtScript::ScriptContainer> compileIn(Engine& engine, const String& source,
-                                         const String& identifier) {
-  ParserAPI* parser = engine.getInterface<ParserAPI>();
-  const String includePath = parser ? parser->getIncludePath() : String();
-  const ScopeGuard restore([&] {
-    if (parser) parser->setIncludePath(includePath);
-  });
-  if (parser && isPath(identifier))
-    parser->setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath);
-  return engine.compile(source, identifier);
-}
+ private:
+  ParserAPI* const parser_;
+  const String includePath_;
+};
 
 // Gives an engine the debug level, profiling level and debug flags that a request asks for, and
 // its own back when it goes.
@@ -84,7 +86,8 @@ String IDEBackend::executeCommand(Engine& engine, const Parleyn::Message& messag
     }
   }
   data_->profiles.erase(engine.getName());
-  const Ref<KtScript::ScriptContainer> script = compileIn(engine, source, identifier);
+  const IncludesBeside includes(engine, identifier);
+  const Ref<KtScript::ScriptContainer> script = engine.compile(source, identifier);
 
   Variant result;
   if (script && engine.getError().empty()) runScript(engine, *script, message, result);
@@ -109,7 +112,7 @@ String IDEBackend::evaluateBody(Engine& engine, const Parleyn::Message& message,
 
 Code IDEBackend::fetchScript(Engine& engine, const String& identifier, String& source) {
   if (identifier.startsWith(u"(")) return kCannotExecute;
-  if (isPath(identifier)) return readScriptFile(identifier, source);
+  if (isPath(identifier)) return KtScript::readScriptFile(identifier, source);
   return getScriptSource(engine.getName(), identifier, source);
 }
 
@@ -142,26 +145,13 @@ XML IDEBackend::evaluateXML(IDEEngineData& data, const XML& document, Error& err
     errors.push(code, file);
     return {};
   }
-  return data.debug().executeXML(document, &errors);
+  return evaluateDocument(data, document, errors);
 }
 
-Code IDEBackend::readScriptFile(const String& path, String& text) {
-  FileSpec spec(path);
-  if (const Code code = spec.resolveInPlace(); code != kOk) return code;
-  File file(spec);
-  if (const Code code = file.open("r"); code != kOk) return code;
-  const std::string_view encoding = file.getEncoding().getName();
-  if (file.hasByteOrderMark() &&
-      std::ranges::find(kReadableEncodings, encoding) != std::end(kReadableEncodings)) {
-    return file.read(text);
-  }
-  file.setEncoding(Encoder::getUtf8());
-  Code code = file.read(text);
-  if (code == kMalformedText) {
-    file.setEncoding(Encoder::getSystem());
-    if (code = file.seek(0); code == kOk) code = file.read(text);
-  }
-  return code;
+XML IDEBackend::evaluateDocument(IDEEngineData& data, const XML& document, Error& errors) {
+  // The engine compiles the document's script as the header form's, with the same includes.
+  const IncludesBeside includes(data.engine(), document.getAttribute(u"file"));
+  return data.debug().executeXML(document, &errors);
 }
 
 String IDEBackend::propertiesText(IDEEngineData& data, const Parleyn::Message& message,

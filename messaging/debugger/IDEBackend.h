@@ -142,13 +142,15 @@ class IDEBackend : public KtScript::Debugger {
   KtCore::XML enginesDocument();
   KtCore::String listEnginesSafely();
   KtCore::XML evaluateXML(IDEEngineData& data, const KtCore::XML& document, KtCore::Error& errors);
+  // Has the engine run an "eval" document.
+  KtCore::XML evaluateDocument(IDEEngineData& data, const KtCore::XML& document,
+                               KtCore::Error& errors);
   KtCore::String evaluateBody(KtScript::Engine& engine, const Parleyn::Message& message,
                               KtCore::Error& errors);
   KtCore::Code fetchScript(KtScript::Engine& engine, const KtCore::String& identifier,
                            KtCore::String& source);
   void runScript(KtScript::Engine& engine, const KtScript::ScriptContainer& script,
                  const Parleyn::Message& message, KtCore::Variant& result);
-  KtCore::Code readScriptFile(const KtCore::String& path, KtCore::String& text);
 
   std::unique_ptr<IDEBackendData> data_;
 };

@@ -44,6 +44,7 @@ bool Parleyn::send(Message& message, Launching launching, int32_t waitSeconds,
                    const KoString& launchParameters) {
   if (message.isEmptyScript()) return false;
   const auto fail = [&](const char* text) {
+    if (message.sender.empty()) return failUnnamed(message, text);
     return sendError(message, text, kCannotSend, waitSeconds);
   };
 
@@ -182,6 +183,23 @@ bool Parleyn::sendError(const Message& request, const KoString& text, int32_t co
   reply(request, kError, &answer);
   if (hasHandler(kError, request.serialNumber)) waitForReply(request, waitSeconds);
   logMessage(text, request);
+  return false;
+}
+
+// Replies find an endpoint by its name, so one without a name would never hear why its own
+// message failed: the error is handed to its handlers here, as though it had arrived.
+bool Parleyn::failUnnamed(const Message& request, const char* text) {
+  logMessage(text, request);
+  if (!request.asksFor(kError)) return false;
+  Message answer;
+  answer.sender = request.target;
+  answer.type = kError;
+  answer.serialNumber = answer.error = request.serialNumber;
+  answer.body = text;
+  answer.setHeader(Message::kErrorCodeHeader, kCannotSend);
+  const std::weak_ptr self = data_;
+  dispatch(answer);
+  if (!self.expired()) finishIncoming(answer);
   return false;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/ktcore/File.h"
 #include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktcore/Time.h"
 #include "platform/ktscript/DataPool.h"
 #include "platform/ktscript/Debugger.h"
 #include "platform/ktscript/Engine.h"
+#include "platform/ktscript/ScriptFile.h"
 #include "platform/ktscript/duktape/Exceptions.h"
 #include "platform/ktscript/duktape/Runtime.h"
 #include "platform/ktscript/duktape/Strings.h"
@@ -40,12 +40,6 @@ String describeFrame(const Duktape::Frame& frame) {
       frame.function.empty() ? String(u"(anonymous)") : Duktape::decode(frame.function);
   return String::print("%ls (%ls:%d)", function, Duktape::decode(frame.file),
                        static_cast<int32_t>(frame.line));
-}
-
-Code readWholeFile(const String& path, String& text) {
-  File file{FileSpec(path)};
-  if (const Code code = file.open("r"); code != kOk) return code;
-  return file.read(text);
 }
 
 // A comma-separated list of names.
@@ -302,26 +296,29 @@ XML DebugAPI::answerBreak() const {
 
 XML DebugAPI::answerEval(const XML& request, Error* errors) {
   const String file = request.getAttribute(u"file");
+  // A file named by its path is read, as the header form reads it and in its encodings: what ran
+  // under that name before may have been another text.
+  const bool isPath = file.startsWith(u"/") || file.startsWith(u"~");
   String text;
   if (const XML* source = request.findChild(u"source")) {
     text = source->getText();
-  } else if (const auto kept = sources_.find(file); kept != sources_.end()) {
+  } else if (const auto kept = sources_.find(file); !isPath && kept != sources_.end()) {
     text = kept->second;
   } else if (!file.empty()) {
-    if (const Code code = readWholeFile(file, text); code != kOk) {
+    if (const Code code = readScriptFile(file, text); code != kOk) {
       if (errors) errors->push(code, file);
       return {};
     }
   }
 
+  // Compiled and run as every program of the engine is, its includes first. A failure goes to
+  // `errors`, and the engine keeps none.
+  Engine& engine = runtime_.engine();
   Variant result;
-  Error failure;
-  runtime_.protect(&failure, [&](duk_context*) {
-    evaluateHere(text, file);
-    result = runtime_.toVariant(-1);
-  });
-  if (!failure.empty()) {
-    if (errors) errors->push(failure);
+  const Ref<ScriptContainer> script = engine.compile(text, file);
+  if (!script || !engine.run(*script, 0, &result)) {
+    if (errors) errors->push(engine.getError());
+    engine.clearErrors();
     return {};
   }
   XML answer(u"result", result.getString());

@@ -23,7 +23,7 @@ class Debugger {
   // Now and then while a script runs at a debug level above 0.
   virtual void poll() {}
 
-  // Text for the debugger's console.
+  // Text for the debugger's console: what a script printed (Engine::notePrinted), and log lines.
   virtual void print(Engine& engine, const KtCore::String& text) = 0;
 };
 

@@ -150,17 +150,19 @@ bool Engine::run(const ScriptContainer& script, int32_t timeLimit, Variant* resu
   const Ref self = this;
   if (result) result->erase();
   DebugAPI& debug = runtime_->debug();
+  const Program program = separateIncludes(script.getText());
   if (debug.isAtBreak()) {
+    // The files it includes run first, as they do for a program that runs on its own.
+    if (!evaluateIncludes(program.includes, script.getIdentifier())) return false;
     return run(
         [&](duk_context*) {
-          debug.evaluateHere(script.getText(), script.getIdentifier());
+          debug.evaluateHere(program.text, script.getIdentifier());
           if (result) *result = runtime_->toVariant(-1);
         },
         timeLimit);
   }
   if (!script.getProgram()) return finish(Error(kCannotExecute, script.getIdentifier()));
-  if (!evaluateIncludes(separateIncludes(script.getText()).includes, script.getIdentifier()))
-    return false;
+  if (!evaluateIncludes(program.includes, script.getIdentifier())) return false;
   return run([&](duk_context*) {
     if (timeLimit > 0) runtime_->setTimeLimit(timeLimit);
     runtime_->push(script.getProgram());
@@ -295,6 +297,11 @@ void* Engine::findInterface(int32_t id) {
   if (id == DebugAPI::kInterfaceId) return &runtime_->debug();
   if (id == ParserAPI::kInterfaceId) return parser_.get();
   return nullptr;
+}
+
+void Engine::notePrinted(const String& text) {
+  const Ref self = this;
+  if (debugger_) debugger_->print(*this, text);
 }
 
 void Engine::shutdown() {

@@ -107,9 +107,12 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   const KtCore::String& getIncludePath() const { return includePath_; }
   void setIncludePath(const KtCore::String& path) { includePath_ = path; }
 
-  // Not owned; may be null. It is told when the engine ends.
+  // Not owned; may be null. It is told when the engine ends, and what its scripts print.
   Debugger* getDebugger() const { return debugger_; }
   void setDebugger(Debugger* debugger) { debugger_ = debugger; }
+
+  // A script printed `text`, which went to the host's output: the debugger gets it too.
+  void notePrinted(const KtCore::String& text);
 
   // 0 runs at full speed; 1 and 2 stop in the debugger (see DebugAPI).
   int32_t getDebugLevel() const { return debugLevel_; }

@@ -1,6 +1,7 @@
 #include "scripting/model/MVGlobals.h"
 
 #include "platform/ktcore/Console.h"
+#include "platform/ktscript/Engine.h"
 #include "scripting/model/CatchAll.h"
 #include "scripting/model/MVEnumBase.h"
 
@@ -27,7 +28,9 @@ std::vector<LivePropertyInfo> makeTable() {
 Code print(const Array& args) {
   String line;
   for (const Variant& argument : args) line += argument.getString();
-  Console::write(line + "\n");
+  line += u"\n";
+  Console::write(line);
+  if (KtScript::Engine* engine = KtScript::Engine::getCurrent()) engine->notePrinted(line);
   return kOk;
 }
 

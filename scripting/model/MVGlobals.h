@@ -5,7 +5,8 @@
 namespace MVScripting {
 
 // Added to an engine's global object, it gives scripts `print` and the product's constants. Every
-// read of a name such as MVFlagConstants answers a new object.
+// read of a name such as MVFlagConstants answers a new object. `print` writes a line to standard
+// output, and hands it to the debugger of the engine that printed it.
 class MVGlobals final : public KtCore::LiveComponent {
  public:
   MVGlobals();

@@ -21,7 +21,7 @@ withPalette("a drag reports each change, and its end", addSlider, function (wind
 });
 
 withPalette("the wheel, keys and scripts make complete changes", addSlider, function (window) {
-  robot.wheel(window.slider, -3);
+  robot.wheel(window.slider, 3);
   window.slider.active = true;
   robot.key(window, "Right", "End");
   window.slider.value = 5;

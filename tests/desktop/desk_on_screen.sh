@@ -5,18 +5,25 @@ trap 'kill ${app:-} 2>/dev/null || true; stop_x_server' EXIT
 start_x_server 1280x800
 example=$MORVANE_SOURCE/examples/desktop-host/desk.js
 
-# The application itself serves its windows until it is closed.
+# The application itself serves its windows until it is closed. A palette opened over its main
+# window paints at once.
 cat >ready.js <<'END'
 print([Wexel.workspace.name, readme.text, readme.active, details.parent.text].join(" "));
+var over = new Window("palette", "Over the desk", [100, 150, 400, 350]);
+over.add("statictext", [10, 10, 200, 30], "Over the desk");
+over.add("button", [10, 50, 110, 80], "OK");
+over.show();
+print(String(over.bounds));
 END
 desktop-host "$example" ready.js >output &
 app=$!
-until [[ -s output ]]; do
+until [[ $(sed -n 2p output 2>/dev/null) ]]; do
   kill -0 $app 2>/dev/null || fail "the host ended before it ran its scripts"
   sleep 0.05
 done
-expect 0 'desk Readme.txt true Inspector' cat output
+expect 0 'desk Readme.txt true Inspector' head -1 output
 until xdotool search --name 'Readme.txt – Project Alpha — Morvane Desk' >/dev/null; do sleep 0.05; done
+window_painted palette_over_desk "$(sed -n 2p output)"
 kill -0 $app || fail "the host did not go on serving its windows"
 kill $app
 wait $app || true

@@ -41,3 +41,38 @@ stop_x_server() {
   wait "$x_server" 2>/dev/null || true
   x_server=''
 }
+
+# await_line FILE PATTERN: waits until a line of FILE matches PATTERN, an extended regular
+# expression; fails with what FILE holds when none has come within a minute.
+await_line() {
+  local waited=0
+  until grep -qE -- "$2" "$1" 2>/dev/null; do
+    ((++waited < 1200)) || fail "no line like \"$2\" came; $1 holds: $(cat "$1")"
+    sleep 0.05
+  done
+}
+
+# await_focus TITLE: waits until the window of that title has the keyboard.
+await_focus() {
+  local waited=0
+  until [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]]; do
+    ((++waited < 1200)) || fail "the window \"$1\" never had the keyboard"
+    sleep 0.05
+  done
+}
+
+# window_painted NAME AREA: the window whose content takes AREA (left,top,right,bottom on the screen)
+# is in front of the others and painted: its background shows over most of it, and its labels and
+# buttons on the rest. The whole screen is looked at, as a person sees it, until the window shows
+# or the wait runs out; the last look is kept as NAME.png.
+window_painted() {
+  local name=$1 area=$2 background=efefef left top right bottom shown=0
+  IFS=, read -r left top right bottom <<<"$area"
+  local pixels=$(((right - left) * (bottom - top)))
+  for _ in $(seq 100); do
+    shown=$(screen-shot "$name.png" $background "$area")
+    ((shown * 10 > pixels * 8 && shown * 100 < pixels * 99)) && return 0
+    sleep 0.05
+  done
+  fail "$name: $shown of the $pixels pixels of $area show the window's background"
+}

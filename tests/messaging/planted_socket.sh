@@ -1,6 +1,6 @@
 # Sockets that another user has planted under an instance's port names neither pass for the instance
 # nor keep it from taking its names when it is launched.
-source "$MORVANE_SOURCE/tests/harness/expect.sh"
+source "$MORVANE_SOURCE/tests/messaging/scripts/processes.sh"
 if (($(id -u) != 0)); then
   echo "only root can act as another user"
   exit 0
@@ -8,16 +8,6 @@ fi
 stranger=''
 trap 'kill -KILL $(cat pid 2>/dev/null) $stranger 2>/dev/null || true' EXIT
 umask 022
-
-# port_file NAME: the file name of a port's socket.
-port_file() {
-  local text='\\.\port\Ulo_and_Brek_'$1 hash=$((0xcbf29ce484222325)) i byte
-  for ((i = 0; i < ${#text}; ++i)); do
-    printf -v byte %d "'${text:i:1}"
-    hash=$(((hash ^ byte) * 0x100000001b3))
-  done
-  printf %016x $hash
-}
 
 # The stranger listens, and hangs up on whoever calls.
 chmod o+x .

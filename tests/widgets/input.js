@@ -105,3 +105,33 @@ withPalette("check boxes toggle and radio buttons exclude", function (window) {
   assertEqual([0, 1, 2, 3, 4].map(function (index) { return window.children[index].value; }),
               [true, false, true, false, true]);
 });
+
+// A host may show a busy cursor while script handlers run long, so after one of a second or more
+// the pointer is the arrow again: for a control's handlers and for a window's alike.
+withPalette("a handler that runs a second or more puts the arrow back", function (window) {
+  window.add("edittext", [10, 10, 110, 30], "", {name: "field"});
+}, function (window) {
+  var takeASecond = function () {
+    for (var start = Date.now(); Date.now() - start < 1100;) {}
+  };
+  var overField = function () {
+    robot.hover(window, [150, 80]);
+    robot.hover(window.field);
+    assertEqual(robot.cursor(window), "ibeam", "over the field");
+  };
+
+  window.field.active = true;
+  overField();
+  window.field.onChanging = function () {};
+  robot.type(window.field, "a");
+  assertEqual(robot.cursor(window), "ibeam", "a quick handler leaves the pointer");
+
+  window.field.onChanging = takeASecond;
+  robot.type(window.field, "b");
+  assertEqual(robot.cursor(window), "arrow", "after the field's handler");
+
+  overField();
+  window.onResize = takeASecond;
+  robot.resize(window, 300, 200);
+  assertEqual(robot.cursor(window), "arrow", "after the window's handler");
+});

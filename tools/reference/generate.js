@@ -1,6 +1,7 @@
 // XDG_DATA_HOME=$(mktemp -d) ./run tools/reference/generate.js > docs/reference.md
 // (a project is made and deleted for a notification, so a store of its own is best)
 #include "specimens.js"
+#include "results.js"
 
 var tables = new ExternalObject("lib:MemberTables");
 var READ_ONLY = "1", METHOD = "5";
@@ -42,6 +43,15 @@ function actualType(key) {
   return Object.prototype.hasOwnProperty.call(ACTUAL_TYPES, key) ? ACTUAL_TYPES[key] : "";
 }
 
+// The fields of a product method's plain object, from its table row in the sources.
+function resultFields(name, parameters) {
+  var key = name + "(" + parameters.map(function (item) { return item.split(":")[0]; }) + ")";
+  if (!Object.prototype.hasOwnProperty.call(RESULT_FIELDS, key)) return "";
+  return " {" + RESULT_FIELDS[key].split(", ").map(function (field) {
+    return "`" + field + "`";
+  }).join(", ") + "}";
+}
+
 // A method's signature is "result,name:type,..."; a property's starts with its type.
 function describeRow(line, heading) {
   var fields = line.split("\t"), name = fields[0], kind = fields[1];
@@ -52,6 +62,7 @@ function describeRow(line, heading) {
   if (kind !== METHOD) type = actualType(key) || actualType(name + " " + type) || type;
   if (name === "==") return "`==`";
   if (name === "new") return "`new " + type + "(" + items.slice(1).join(", ") + ")`";
+  if (type === "Object") type += resultFields(name, items.slice(1));
   if (kind === METHOD) name += "(" + (fields[2] ? items.slice(1).join(", ") : "...") + ")";
   return "`" + name + "`" + (type ? " " + type : "") + (kind === READ_ONLY ? ", read-only" : "");
 }

@@ -20,6 +20,18 @@ constexpr auto kKeypadKeys = ".\0*\0+\0\0\0\0\0/\0\0-\0\0=01234567\00089"sv;
 static_assert(kFirstKeypadCode + kKeypadKeys.find('0') == kVK_ANSI_Keypad0);
 static_assert(kFirstKeypadCode + kKeypadKeys.find('9') == kVK_ANSI_Keypad9);
 
+// What a keypad key types when Num Lock is off, or Shift is held, beside what it types otherwise.
+struct KeypadKey {
+  Qt::Key editingKey;
+  char character;
+};
+
+constexpr KeypadKey kKeypadEditingKeys[] = {
+    {Qt::Key_Insert, '0'}, {Qt::Key_End, '1'},    {Qt::Key_Down, '2'},   {Qt::Key_PageDown, '3'},
+    {Qt::Key_Left, '4'},   {Qt::Key_Clear, '5'},  {Qt::Key_Right, '6'},  {Qt::Key_Home, '7'},
+    {Qt::Key_Up, '8'},     {Qt::Key_PageUp, '9'}, {Qt::Key_Delete, '.'},
+};
+
 struct NamedKey {
   Qt::Key key;
   uint32_t code;
@@ -78,6 +90,13 @@ bool isPrintableAscii(int key) { return key >= Qt::Key_Space && key <= Qt::Key_A
 }  // namespace
 
 uint32_t virtualKeyCode(const QKeyEvent& key) {
+  // A keypad key keeps its code whatever Num Lock and Shift make it type, so that it is released
+  // as the key that went down.
+  if (key.modifiers() & Qt::KeypadModifier) {
+    const auto* editing = std::ranges::find(kKeypadEditingKeys, key.key(), &KeypadKey::editingKey);
+    if (editing != std::end(kKeypadEditingKeys))
+      return kFirstKeypadCode + kKeypadKeys.find(editing->character);
+  }
   if (const NamedKey* named = findNamedKey(key)) return named->code;
   if (!isPrintableAscii(key.key())) return kVK_Unknown;
 

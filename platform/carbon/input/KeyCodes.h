@@ -8,7 +8,8 @@ class QKeyEvent;
 
 namespace carbon {
 
-// The virtual key code of the key that types the same on a US keyboard, or kVK_Unknown.
+// The virtual key code of the key that types the same on a US keyboard, or kVK_Unknown. A keypad
+// key has its own code whatever Num Lock and Shift make it type.
 uint32_t virtualKeyCode(const QKeyEvent& key);
 
 // The other way round; Qt::Key_unknown for a code that no key has.

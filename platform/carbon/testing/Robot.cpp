@@ -213,4 +213,12 @@ bool saveScreenshot(WindowRef window, const std::string& pngPath) {
   return grab(window).save(QString::fromStdString(pngPath), "PNG");
 }
 
+std::string cursorOf(WindowRef window) {
+  switch (canvasOf(window).cursor().shape()) {
+    case Qt::ArrowCursor: return "arrow";
+    case Qt::IBeamCursor: return "ibeam";
+    default: return "other";
+  }
+}
+
 }  // namespace robot

@@ -71,4 +71,7 @@ int countPixels(WindowRef window, HIRect area, uint32_t color, int tolerance = 0
 
 bool saveScreenshot(WindowRef window, const std::string& pngPath);
 
+// The pointer's shape over the window: "arrow", "ibeam" or "other".
+std::string cursorOf(WindowRef window);
+
 }  // namespace robot

@@ -32,14 +32,36 @@ expectReply(command("Connect", {}), "MVEngine\n", "Connect");
 var info = command("GetInfo", {}).body.split("\n");
 assertEqual([info[0], info[1].split(",").length, info[2]], ["3.92.112", 37, ""]);
 expectReply(command("Eval", {}, "1+1"), "number,2", "Eval");
+// What a script prints reaches the IDE as well as the application's output.
+expectReply(command("Eval", {}, "print('one, ', 2); 3"), "number,3", "a script that prints");
+assertEqual(headerNote("Print").body, "one, 2\n", "printed");
 expectReply(command("Eval", {}, "'a,b\\\\c\\n'"), "string,a\\,b\\\\c\\n", "escaped result");
 var long = command("Eval", {}, "new Array(70001).join('x')").body;
 assertEqual([long.length, long.slice(-4)], ["string,".length + 60003, "x..."], "a long result is cut");
 // Script files that the IDE names; args[0] is a folder that holds them.
 expectReply(command("Eval", {ScriptID: args[0] + "/answer.js"}), "number,42", "a UTF-8 file");
-expectReply(command("Eval", {ScriptID: args[0] + "/latin1.js"}), "string,caf\u00e9", "a file that is not UTF-8");
 assertEqual(command("Eval", {ScriptID: "(anonymous)"}).code, "32", "a script without a file");
-// The folder of a file that runs is searched for its includes while it compiles, and no longer.
+// Both forms read a file alike, also one that is not UTF-8, and compile its includes alike: beside
+// the file, and beside the file that ran.
+var includer = args[0] + "/included/includes.js";
+var latin1 = args[0] + "/latin1.js";
+function fileXML(root, file, source) {
+  return xml("<" + root + ' engine="MVEngine" file="' + file + '">' +
+             (source ? "<source>" + source + "</source>" : "") + "</" + root + ">");
+}
+function includingXML(root, source) { return fileXML(root, includer, source); }
+var includingSource = '#include "parts/half.js"\nhalf + 1';
+[[command("Eval", {ScriptID: latin1}), "string,caf\u00e9"],
+ [fileXML("eval", latin1), '<result type="string">caf\u00e9</result>'],
+ [command("Eval", {ScriptID: includer}), "number,42"],
+ [command("Eval", {ScriptID: includer}, includingSource), "number,22"],
+ [ask({Command: "RunFile", ProtocolVersion: "3.92.112", Engine: engineName, File: includer}), "number,42"],
+ [includingXML("eval"), '<result type="number">42</result>'],
+ [includingXML("eval", includingSource), '<result type="number">22</result>'],
+ [includingXML("execute"), '<result type="number" engine="MVEngine">42</result>'],
+ [includingXML("execute", includingSource), '<result type="number" engine="MVEngine">22</result>']
+].forEach(function (row, index) { expectReply(row[0], row[1], "files " + index); });
+// The folder of a file that runs is searched for its includes while it runs, and no longer.
 assertEqual(command("GetScripts", {}).body.indexOf(args[0]), -1, "the include path after a file");
 var unknownXML = xml('<NoSuchCommand engine="MVEngine"/>');
 assert(!unknownXML.ok && unknownXML.code === "32", "the engine refuses an unknown root: " + JSON.stringify(unknownXML));
@@ -113,6 +135,10 @@ assert(stop.body.indexOf("\n\n" + program) > 0, "the break carries the source");
 expectReply(command("GetScript", {ScriptID: "morvane-3.0:under-test"}), program, "GetScript");
 expectReply(xml('<get-script engine="MVEngine" id="morvane-3.0:under-test"/>'),
             '<script id="morvane-3.0:under-test" engine="MVEngine">' + program + "</script>", "get-script");
+// At a break too, in the frame of the break.
+expectReply(command("Eval", {ScriptID: includer}), "number,42", "includes at a break");
+expectReply(includingXML("eval", '#include "parts/half.js"\nhalf + k'), '<result type="number">24</result>',
+            "XML includes at a break");
 expectReply(command("Variables", {MaxArrayElements: "2", Exclude: "length"}, "[1, 'a,b', 3]"),
             "number,0,1\nstring,1,a\\,b\n", "an array's first elements");
 expectReply(command("StepInto", {}), "", "StepInto");
@@ -249,6 +275,9 @@ assert(engines.ok && /^<engines engine=""><engine name="MVEngine" state="active"
        "connect: " + engines.body);
 expectReply(xml('<eval engine="MVEngine"><source>6 * 7</source></eval>'),
             '<result type="number">42</result>', "eval");
+expectReply(xml('<eval engine="MVEngine"><source>print("x &lt; y"); 1</source></eval>'),
+            '<result type="number">1</result>', "eval that prints");
+assertEqual(nextNote().body, '<print engine="MVEngine">x &lt; y\n</print>', "printed in XML");
 run = startEval(program, {DebugLevel: "1"});
 stop = nextNote();
 assert(/^<break engine="MVEngine"><frame file="under-test" line="8">/.test(stop.body), "XML break: " + stop.body);

@@ -14,3 +14,13 @@ start() {
     sleep 0.01
   done
 }
+
+# port_file NAME: the file name of a port's socket.
+port_file() {
+  local text='\\.\port\Ulo_and_Brek_'$1 hash=$((0xcbf29ce484222325)) i byte
+  for ((i = 0; i < ${#text}; ++i)); do
+    printf -v byte %d "'${text:i:1}"
+    hash=$(((hash ^ byte) * 0x100000001b3))
+  done
+  printf %016x $hash
+}

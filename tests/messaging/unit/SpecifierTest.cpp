@@ -71,6 +71,19 @@ TEST_F(Resolution, PicksByVersionAndLocale) {
   EXPECT_EQ(resolved("ed"), "ed-4.0-de_de") << "the list's order counts";
 }
 
+TEST_F(Resolution, KeepsTheInstanceAskedFor) {
+  startWith(registrations({"ed_1-5.0", "ed_3-6.0-en_us"}));
+  const std::pair<const char*, const char*> cases[] = {{"ed-5.0", "ed-5.0"},
+                                                       {"ed", "ed-6.0-en_us"},
+                                                       {"ed_1-5.0", "ed_1-5.0"},
+                                                       {"ed_2", "ed_2-6.0-en_us"},
+                                                       {"ed-6.0#sub", "ed-6.0-en_us#sub"}};
+  for (const auto& [asked, found] : cases) EXPECT_EQ(resolved(asked), found) << asked;
+
+  const InterAppStream running("ed_1-5.0#thread");
+  EXPECT_EQ(resolved("ed"), "ed_1-5.0") << "a running instance is a target of its own";
+}
+
 TEST_F(Resolution, SetsOnlyAVersionOrLocaleThatIsInstalled) {
   startWith(registrations({"ed-2.1-en_us", "ed-2.5-en_us", "ed-2.7-de_de", "ed-3.0-en_us"}));
   Specifier specifier("ed_1-9#sub");

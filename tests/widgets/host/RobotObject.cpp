@@ -130,6 +130,7 @@ constexpr Question kQuestions[] = {
      }},
     {"screenshot",
      [](const Array& a) -> Variant { return robot::saveScreenshot(windowOf(a[0]), textOf(a[1])); }},
+    {"cursor", [](const Array& a) -> Variant { return String(robot::cursorOf(windowOf(a[0]))); }},
     {"whenIdle", [](const Array& a) { return whenIdle(a[0]), Variant(); }},
 };
 

@@ -19,6 +19,7 @@
 //   count(element, color, tolerance, [l,t,r,b]) how many of its pixels, or of those there, match
 //   frame(element)                              where its view is in the window, as [l, t, r, b]
 //   helpTag(element)                            screenshot(element, path)
+//   cursor(element)                             the pointer's shape: "arrow", "ibeam" or "other"
 //
 //   settle()            dispatches all that waits
 //   whenIdle(function)  runs it once the input is used up: from inside a modal loop or a menu.

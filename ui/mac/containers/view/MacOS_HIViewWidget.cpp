@@ -10,7 +10,7 @@
 
 namespace Wexel {
 
-MacOS_HIViewWidget::MacOS_HIViewWidget(ElementBase& element) : UIWidget(element) {}
+MacOS_HIViewWidget::MacOS_HIViewWidget(ElementBase& element) : CarbonEventWidget(element) {}
 
 MacOS_HIViewWidget::~MacOS_HIViewWidget() { MacOS_HIViewWidget::disposeControl(true); }
 

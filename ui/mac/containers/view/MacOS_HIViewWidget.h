@@ -9,7 +9,7 @@
 #include "platform/carbon/Views.h"
 #include "ui/core/widget/UIWidget.h"
 #include "ui/mac/containers/drawing/MacOS_Graphics.h"
-#include "ui/mac/containers/events/CarbonUIEvent.h"
+#include "ui/mac/containers/events/CarbonEventWidget.h"
 #include "ui/mac/containers/view/MacOS_HIViewWidgetGState.h"
 
 namespace Wexel {
@@ -22,7 +22,7 @@ class MacOS_DrawingSession;
 // widget its graphics state. Handlers answer noErr for an event they took and eventNotHandledErr
 // to pass it on. They may throw: `handleEvent` traces the error. The element is held while they
 // run, but a script may have removed it by the time `callHandler` returns.
-class MacOS_HIViewWidget : public UIWidget {
+class MacOS_HIViewWidget : public CarbonEventWidget {
  public:
   ~MacOS_HIViewWidget() override;
 
@@ -57,7 +57,7 @@ class MacOS_HIViewWidget : public UIWidget {
   UIWidgetGState& getGState() override;
   void* getNativeHandle() override { return getContentView(); }
 
-  using UIWidget::getInterface;
+  using CarbonEventWidget::getInterface;
   WidgetInterface* getInterface(WidgetInterfaceId id) override;
 
   // ---- Properties (MacOS_HIViewWidgetProperties.cpp)
@@ -109,15 +109,6 @@ class MacOS_HIViewWidget : public UIWidget {
 
   void notify(const String& callback, const Array& args = {}) override;
 
-  using UIWidget::callHandler;
-  Code callHandler(const String& callback, const Array& args, Variant& result,
-                   Error* errors) override;
-
-  bool dispatchToRegistry(UIEvent& event, OSStatus& status) override;
-  bool handleEvent(UIEvent& event, OSStatus& status) override;
-  bool callNextHandler(UIEvent& event, OSStatus& status) override;
-  KeyState getKeyState(UIEvent& event) override;
-
   // A typed key. Tab moves the focus; other keys climb to the parent's widget.
   bool handleNavigationKey(UIEvent& event, const KeyState& key) override;
 
@@ -154,13 +145,12 @@ class MacOS_HIViewWidget : public UIWidget {
   virtual void getFontStyle(ControlFontStyleRec& style) { style.flags = 0; }
   void setJustification(ControlFontStyleRec& style, const String& justify);
 
-  virtual OSStatus handleControlEvent(CarbonUIEvent& event);
+  OSStatus handleControlEvent(CarbonUIEvent& event) override;
   virtual OSStatus handleBoundsChanged(CarbonUIEvent& event);
   virtual OSStatus handleHit(CarbonUIEvent& event, ControlPartCode part);
   virtual OSStatus handleValueChanged(CarbonUIEvent&) { return eventNotHandledErr; }
-  virtual OSStatus handleCommand(CarbonUIEvent&) { return eventNotHandledErr; }
-  virtual OSStatus handleKeyboardEvent(CarbonUIEvent& event);
-  virtual OSStatus handleTextInput(CarbonUIEvent& event);
+  OSStatus handleKeyboardEvent(CarbonUIEvent& event) override;
+  OSStatus handleTextInput(CarbonUIEvent& event) override;
 
   // Text of an input method; answers whether it was taken.
   virtual bool handleActiveInputArea(CarbonUIEvent&) { return false; }
@@ -173,7 +163,7 @@ class MacOS_HIViewWidget : public UIWidget {
   virtual void drawContent(MacOS_DrawingSession&, bool /*active*/) {}
   bool callDrawHandler();
 
-  virtual OSStatus handleMouseEvent(CarbonUIEvent& event) { return defaultMouseHandling(event); }
+  OSStatus handleMouseEvent(CarbonUIEvent& event) override { return defaultMouseHandling(event); }
   OSStatus defaultMouseHandling(CarbonUIEvent& event);
   virtual OSStatus handleTrackingArea(CarbonUIEvent& event);
 
@@ -202,12 +192,12 @@ class MacOS_HIViewWidget : public UIWidget {
   bool isKeyboardFocus();
   void takeFocus();
 
-  OSStatus dispatchByClass(CarbonUIEvent& event);
   OSStatus handleDrawEvent(CarbonUIEvent& event);
   OSStatus handleControlHitEvent(CarbonUIEvent& event);
   OSStatus handleSetFocusPart(CarbonUIEvent& event);
   OSStatus handleClick();
-  OSStatus handleWheelEvent(CarbonUIEvent& event);
+  // Tells the script, then `handleScrollWheel`.
+  OSStatus handleWheelEvent(CarbonUIEvent& event) override;
   void excludeChildrenFromClip(CGContextRef context, HIPoint origin);
 
   ControlRef control_ = nullptr;

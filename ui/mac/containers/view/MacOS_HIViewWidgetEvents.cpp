@@ -2,16 +2,15 @@
 
 #include "ui/mac/containers/events/KeyboardInput.h"
 #include "ui/mac/containers/events/MacOS_MouseEventRouter.h"
-#include "ui/mac/containers/events/MacOS_WidgetRegistry.h"
 #include "ui/mac/containers/events/MouseInput.h"
-#include "ui/mac/containers/events/SlowHandlerWatch.h"
+#include "ui/mac/containers/events/MouseTrackingEvents.h"
 #include "ui/mac/containers/support/EventParameters.h"
 #include "ui/mac/containers/view/MacOS_HIViewWidget.h"
 
 namespace Wexel {
 namespace {
 
-constexpr EventTypeSpec kEventTypes[] = {
+constexpr EventTypeSpec kControlEvents[] = {
     {kEventClassControl, kEventControlBoundsChanged},
     {kEventClassControl, kEventControlDraw},
     {kEventClassControl, kEventControlClick},
@@ -24,12 +23,9 @@ constexpr EventTypeSpec kEventTypes[] = {
     {kEventClassControl, kEventControlValueFieldChanged},
     {kEventClassControl, kEventControlDispose},
     {kEventClassCommand, kEventCommandProcess},
-    {kEventClassMouse, kEventMouseDown},
-    {kEventClassMouse, kEventMouseUp},
-    {kEventClassMouse, kEventMouseEntered},
-    {kEventClassMouse, kEventMouseExited},
-    {kEventClassMouse, kEventMouseMoved},
-    {kEventClassMouse, kEventMouseDragged},
+};
+
+constexpr EventTypeSpec kWheelAndKeyEvents[] = {
     {kEventClassMouse, kEventMouseWheelMoved},
     {kEventClassTextInput, kEventTextInputUpdateActiveInputArea},
     {kEventClassTextInput, kEventTextInputUnicodeForKeyEvent},
@@ -37,6 +33,9 @@ constexpr EventTypeSpec kEventTypes[] = {
     {kEventClassKeyboard, kEventRawKeyRepeat},
     {kEventClassKeyboard, kEventRawKeyUp},
 };
+
+constexpr auto kEventTypes =
+    joinEventTypes(kControlEvents, kMouseTrackingEvents, kWheelAndKeyEvents);
 
 }  // namespace
 
@@ -48,44 +47,6 @@ void MacOS_HIViewWidget::notify(const String& callback, const Array&) {
     return MacOS_sendControlEvent(control_, kEventControlValueFieldChanged);
   if (callback == "onDraw") return redraw();
   getElement().traceError("no notify() event matching " + callback);
-}
-
-Code MacOS_HIViewWidget::callHandler(const String& callback, const Array& args, Variant& result,
-                                     Error* errors) {
-  const SlowHandlerWatch watch;
-  return UIWidget::callHandler(callback, args, result, errors);
-}
-
-bool MacOS_HIViewWidget::dispatchToRegistry(UIEvent& event, OSStatus& status) {
-  return MacOS_WidgetRegistry::instance().offerEvent(CarbonUIEvent::from(event), status);
-}
-
-bool MacOS_HIViewWidget::callNextHandler(UIEvent& event, OSStatus& status) {
-  status = CarbonUIEvent::from(event).callNextHandler();
-  return true;
-}
-
-KeyState MacOS_HIViewWidget::getKeyState(UIEvent& event) {
-  return MacOS_keyStateFromEvent(CarbonUIEvent::from(event).getEventRef());
-}
-
-bool MacOS_HIViewWidget::handleEvent(UIEvent& event, OSStatus& status) {
-  status =
-      handleEventFor(getElement(), [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
-  return status == noErr;
-}
-
-OSStatus MacOS_HIViewWidget::dispatchByClass(CarbonUIEvent& event) {
-  switch (event.getClass()) {
-    case kEventClassControl: return handleControlEvent(event);
-    case kEventClassCommand: return handleCommand(event);
-    case kEventClassTextInput: return handleTextInput(event);
-    case kEventClassKeyboard: return handleKeyboardEvent(event);
-    case kEventClassMouse:
-      return event.getKind() == kEventMouseWheelMoved ? handleWheelEvent(event)
-                                                      : handleMouseEvent(event);
-    default: throw RuntimeError(kInternalError);
-  }
 }
 
 OSStatus MacOS_HIViewWidget::handleControlEvent(CarbonUIEvent& event) {

@@ -56,7 +56,7 @@ std::unique_ptr<UIWidget> MacOS_WindowWidget::create(ElementBase& element, void*
 }
 
 MacOS_WindowWidget::MacOS_WindowWidget(WindowElement& element, void* nativeHandle)
-    : UIWidget(element), element_(element), boundsEventsSuppressed_(!nativeHandle) {
+    : CarbonEventWidget(element), element_(element), boundsEventsSuppressed_(!nativeHandle) {
   setOwnsNativeHandle(!nativeHandle);
   if (MacOS_WidgetRegistry::instance().findFirstWidget(nativeHandle) &&
       IsValidWindowPtr(nativeHandle))

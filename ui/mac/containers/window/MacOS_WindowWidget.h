@@ -6,7 +6,7 @@
 #include "ui/core/widget/UIWidgetWindowInterface.h"
 #include "ui/core/window/WindowElement.h"
 #include "ui/events/KeyState.h"
-#include "ui/mac/containers/events/CarbonUIEvent.h"
+#include "ui/mac/containers/events/CarbonEventWidget.h"
 #include "ui/mac/containers/window/MacOS_WindowGState.h"
 
 namespace Wexel {
@@ -14,7 +14,7 @@ namespace Wexel {
 class WindowContent;
 
 // The widget of a dialog, palette or plain window, or of a window that the host lends.
-class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface {
+class MacOS_WindowWidget final : public CarbonEventWidget, public UIWidgetWindowInterface {
  public:
   // The handle is null for a new window, or else a window or a view of the host's, which stays the
   // host's. Throws kBadArgument for a window that already has a widget.
@@ -37,7 +37,7 @@ class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface
   UIWidgetGState& getGState() override;
   void* getNativeHandle() override { return window_; }
 
-  using UIWidget::getInterface;
+  using CarbonEventWidget::getInterface;
   WidgetInterface* getInterface(WidgetInterfaceId id) override;
 
   Size getPreferredSize() override;
@@ -100,10 +100,6 @@ class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface
   // Asks "onClose" first.
   void close() override;
   void notify(const String& callback, const Array& args = {}) override;
-  bool dispatchToRegistry(UIEvent& event, OSStatus& status) override;
-  bool handleEvent(UIEvent& event, OSStatus& status) override;
-  bool callNextHandler(UIEvent& event, OSStatus& status) override;
-  KeyState getKeyState(UIEvent& event) override;
 
   // The last stop of a typed key: "closeOnKey", a dialog's Return and Escape, Tab while no control
   // has the focus, and Alt with a mnemonic.
@@ -123,13 +119,17 @@ class MacOS_WindowWidget final : public UIWidget, public UIWidgetWindowInterface
   void setRegionBounds(WindowRegionCode region, const Rect& bounds);
   void bringOnScreen();
 
-  OSStatus dispatchByClass(CarbonUIEvent& event);
-  OSStatus handleWindowEvent(CarbonUIEvent& event);
+  OSStatus handleWindowEvent(CarbonUIEvent& event) override;
   OSStatus handleActivation(CarbonUIEvent& event, bool active);
   void handleBoundsChange(CarbonUIEvent& event);
   OSStatus handleClose();
+  // A window knows the control, mouse and keyboard events that reach it as a control's hit, a
+  // click and a raw key.
+  OSStatus handleControlEvent(CarbonUIEvent& event) override { return handleControlHit(event); }
+  OSStatus handleMouseEvent(CarbonUIEvent& event) override { return handleMouseDown(event); }
+  OSStatus handleKeyboardEvent(CarbonUIEvent& event) override { return handleRawKey(event); }
   OSStatus handleControlHit(CarbonUIEvent& event);
-  OSStatus handleTextInput(CarbonUIEvent& event);
+  OSStatus handleTextInput(CarbonUIEvent& event) override;
   OSStatus handleMouseDown(CarbonUIEvent& event);
   OSStatus handleRawKey(CarbonUIEvent& event);
   bool handleDialogKey(const KeyState& key);

@@ -74,35 +74,6 @@ void MacOS_WindowWidget::sendBoundsChanged(uint32_t changes) {
   checkSendStatus(SendEventToEventTarget(event.get(), GetWindowEventTarget(window_)));
 }
 
-bool MacOS_WindowWidget::dispatchToRegistry(UIEvent& event, OSStatus& status) {
-  return MacOS_WidgetRegistry::instance().offerEvent(CarbonUIEvent::from(event), status);
-}
-
-bool MacOS_WindowWidget::callNextHandler(UIEvent& event, OSStatus& status) {
-  status = CarbonUIEvent::from(event).callNextHandler();
-  return true;
-}
-
-KeyState MacOS_WindowWidget::getKeyState(UIEvent& event) {
-  return MacOS_keyStateFromEvent(CarbonUIEvent::from(event).getEventRef());
-}
-
-bool MacOS_WindowWidget::handleEvent(UIEvent& event, OSStatus& status) {
-  status = handleEventFor(element_, [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
-  return status == noErr;
-}
-
-OSStatus MacOS_WindowWidget::dispatchByClass(CarbonUIEvent& event) {
-  switch (event.getClass()) {
-    case kEventClassWindow: return handleWindowEvent(event);
-    case kEventClassControl: return handleControlHit(event);
-    case kEventClassTextInput: return handleTextInput(event);
-    case kEventClassMouse: return handleMouseDown(event);
-    case kEventClassKeyboard: return handleRawKey(event);
-    default: return eventNotHandledErr;
-  }
-}
-
 OSStatus MacOS_WindowWidget::handleWindowEvent(CarbonUIEvent& event) {
   switch (event.getKind()) {
     case kEventWindowBoundsChanging:

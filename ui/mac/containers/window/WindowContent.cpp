@@ -3,6 +3,7 @@
 #include "platform/carbon/Input.h"
 #include "ui/mac/containers/events/MacOS_MouseEventRouter.h"
 #include "ui/mac/containers/events/MouseInput.h"
+#include "ui/mac/containers/events/MouseTrackingEvents.h"
 #include "ui/mac/containers/support/EventParameters.h"
 #include "ui/mac/containers/support/Views.h"
 #include "ui/mac/containers/window/MacOS_WindowWidget.h"
@@ -10,19 +11,17 @@
 namespace Wexel {
 namespace {
 
-constexpr EventTypeSpec kContentEvents[] = {
+constexpr EventTypeSpec kContentControlEvents[] = {
     {kEventClassControl, kEventControlTrackingAreaEntered},
     {kEventClassControl, kEventControlTrackingAreaExited},
     {kEventClassControl, kEventControlHit},
     {kEventClassControl, kEventControlDispose},
-    {kEventClassMouse, kEventMouseDown},
-    {kEventClassMouse, kEventMouseUp},
-    {kEventClassMouse, kEventMouseEntered},
-    {kEventClassMouse, kEventMouseExited},
-    {kEventClassMouse, kEventMouseMoved},
-    {kEventClassMouse, kEventMouseDragged},
-    {kEventClassMouse, kEventMouseWheelMoved},
 };
+
+constexpr EventTypeSpec kWheelEvent[] = {{kEventClassMouse, kEventMouseWheelMoved}};
+
+constexpr auto kContentEvents =
+    joinEventTypes(kContentControlEvents, kMouseTrackingEvents, kWheelEvent);
 
 constexpr EventTypeSpec kRootEvents[] = {{kEventClassControl, kEventControlDraw}};
 

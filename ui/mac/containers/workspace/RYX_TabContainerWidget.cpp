@@ -6,6 +6,7 @@
 #include "ui/mac/containers/events/MacOS_MouseEventRouter.h"
 #include "ui/mac/containers/events/MacOS_WidgetRegistry.h"
 #include "ui/mac/containers/events/MouseInput.h"
+#include "ui/mac/containers/events/MouseTrackingEvents.h"
 #include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/OSError.h"
 #include "ui/mac/containers/support/Views.h"
@@ -17,20 +18,17 @@ namespace {
 
 constexpr int32_t kWorkspaceInterface = 'WsID';
 
-constexpr EventTypeSpec kEventTypes[] = {
+constexpr EventTypeSpec kControlEvents[] = {
     {kEventClassControl, kEventControlBoundsChanged},
     {kEventClassControl, kEventControlVisibilityChanged},
     {kEventClassControl, kEventControlTrackingAreaEntered},
     {kEventClassControl, kEventControlTrackingAreaExited},
     {kEventClassControl, kEventControlDispose},
-    {kEventClassMouse, kEventMouseDown},
-    {kEventClassMouse, kEventMouseUp},
-    {kEventClassMouse, kEventMouseEntered},
-    {kEventClassMouse, kEventMouseExited},
-    {kEventClassMouse, kEventMouseMoved},
-    {kEventClassMouse, kEventMouseDragged},
-    {kEventClassRYXWidget, kEventRYXWidgetClose},
 };
+
+constexpr EventTypeSpec kCloseEvent[] = {{kEventClassRYXWidget, kEventRYXWidgetClose}};
+
+constexpr auto kEventTypes = joinEventTypes(kControlEvents, kMouseTrackingEvents, kCloseEvent);
 
 bool isRoutedMouseKind(uint32_t kind) {
   switch (kind) {

@@ -49,8 +49,10 @@ OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
   return status;
 }
 
+// The value follows the platform's turn of the wheel, on either axis: away from the user, or to
+// the left, raises it. `delta` comes counted the other way, as scripts see it.
 OSStatus ThumbWidget::handleScrollWheel(CarbonUIEvent&, bool, int32_t delta) {
-  moveValueBy(delta);
+  moveValueBy(-static_cast<double>(delta));
   return noErr;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/carbon/Regions.h"
 #include "ui/core/TextMeasuring.h"
 #include "ui/mac/containers/events/MacOS_MouseEventRouter.h"
+#include "ui/mac/containers/events/MouseTrackingEvents.h"
 #include "ui/mac/containers/support/Conversions.h"
 #include "ui/mac/containers/support/EventContext.h"
 #include "ui/mac/containers/support/EventParameters.h"
@@ -15,18 +16,14 @@ constexpr char16_t kEchoCharacter = u'*';
 constexpr int32_t kTextMargin = 1;
 constexpr int32_t kBorderWidth = 1;
 
-constexpr EventTypeSpec kFrameEvents[] = {
+constexpr EventTypeSpec kFrameControlEvents[] = {
     {kEventClassControl, kEventControlDraw},
     {kEventClassControl, kEventControlGetPartRegion},
     {kEventClassControl, kEventControlDispose},
     {kEventClassControl, kEventControlInterceptSubviewClick},
-    {kEventClassMouse, kEventMouseDown},
-    {kEventClassMouse, kEventMouseUp},
-    {kEventClassMouse, kEventMouseEntered},
-    {kEventClassMouse, kEventMouseExited},
-    {kEventClassMouse, kEventMouseMoved},
-    {kEventClassMouse, kEventMouseDragged},
 };
+
+constexpr auto kFrameEvents = joinEventTypes(kFrameControlEvents, kMouseTrackingEvents);
 
 HIViewRef createPane() {
   HIViewRef pane = nullptr;

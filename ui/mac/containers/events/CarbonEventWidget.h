@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/core/widget/UIWidget.h"
+#include "ui/mac/containers/events/CarbonUIEvent.h"
+
+namespace Wexel {
+
+// What the widgets of views and of windows share towards the platform's events. Each event that a
+// widget's handler hears goes, with the element held, to the handler for its class below; a toolkit
+// error thrown there goes to the element's trace, and the event then counts as not handled. Script
+// handlers run under a SlowHandlerWatch.
+class CarbonEventWidget : public UIWidget {
+ public:
+  using UIWidget::callHandler;
+  Code callHandler(const String& callback, const Array& args, Variant& result,
+                   Error* errors) override;
+
+  bool dispatchToRegistry(UIEvent& event, OSStatus& status) override;
+  bool handleEvent(UIEvent& event, OSStatus& status) override;
+  bool callNextHandler(UIEvent& event, OSStatus& status) override;
+  KeyState getKeyState(UIEvent& event) override;
+
+ protected:
+  using UIWidget::UIWidget;
+
+  // Each answers the status of the event, and may throw. The event is not handled unless a widget
+  // says otherwise.
+  virtual OSStatus handleWindowEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+  virtual OSStatus handleControlEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+  virtual OSStatus handleCommand(CarbonUIEvent&) { return eventNotHandledErr; }
+  virtual OSStatus handleTextInput(CarbonUIEvent&) { return eventNotHandledErr; }
+  virtual OSStatus handleKeyboardEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+  // Every mouse event but the wheel's.
+  virtual OSStatus handleMouseEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+  virtual OSStatus handleWheelEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+
+ private:
+  OSStatus dispatchByClass(CarbonUIEvent& event);
+};
+
+}  // namespace Wexel
