@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "../harness/Eventually.h"
 #include "RawPeer.h"
@@ -60,7 +62,10 @@ TEST_F(Server, ReadsIdleHoweverLongItWaits) {
   const auto millisecondsIn = [](const std::string& tree, const std::string& label) {
     return std::stod(tree.substr(tree.find(label) + label.size()));
   };
+  // Pumps closer together than 10 ms are not measured, so the messages that make the host pump
+  // come a little further apart than that.
   ASSERT_TRUE(eventually([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
     return evaluate("1") == "1" &&
            millisecondsIn(ping("INFO", "thread"), "Avg. pump interval;") > 0;
   }));
