@@ -26,6 +26,22 @@ test("the workspace's proxy goes by the workspace's name", function () {
   assertEqual([proxy.type, desk.findElement("desk"), Window.find("desk")], ["application", proxy, proxy]);
 });
 
+// Members that the host hid, as a script that looks for them sees them.
+function assertWithout(element, names) {
+  names.forEach(function (name) {
+    assertEqual([typeof element[name], name in element, element.hasOwnProperty(name)],
+                ["undefined", false, false], name);
+    assertEqual(Object.keys(element).indexOf(name), -1, name + " is not listed");
+    assertThrows(2, function () { element[name] = 1; }, name + " cannot be written");
+  });
+}
+
+test("the proxy has no window methods and no layout", function () {
+  var proxy = files.parent;
+  assertWithout(proxy, ["show", "hide", "close", "center", "update", "layout"]);
+  assertEqual([typeof proxy.add, "text" in proxy], ["function", true]);
+});
+
 test("a tab starts hidden and keeps what the library is told", function () {
   assertEqual([desk.name, files.visible, files.text], ["desk", false, "Files"]);
   files.show();
@@ -45,6 +61,27 @@ test("the library's activation reaches both tabs of the group", function () {
   clickTab(history, 20);
   assertLog(["deactivate History", "activate Files"]);
   assertEqual([files.active, history.active], [true, false]);
+});
+
+test("a script's activation tells both tabs, once each, as it tells documents", function () {
+  var first = desk.add("document", "First"), second = desk.add("document", "Second");
+  [first, second].forEach(function (doc) {
+    doc.onActivate = note("activate " + doc.text);
+    doc.onDeactivate = note("deactivate " + doc.text);
+    doc.show();
+  });
+  log.splice(0);
+  [[files, history], [second, first]].forEach(function (pair) {
+    var active = pair[0], other = pair[1];
+    other.active = true;
+    assertLog(["deactivate " + active.text, "activate " + other.text]);
+    other.active = true;
+    assertLog([], "an active one stays quiet");
+    active.active = true;
+    assertLog(["deactivate " + other.text, "activate " + active.text]);
+    assertEqual([active.active, other.active], [true, false]);
+  });
+  [first, second].forEach(function (doc) { doc.onActivate = doc.onDeactivate = null; });
 });
 
 test("Tab and Shift+Tab move the focus inside a tab, Ctrl+Tab does not", function () {
@@ -111,6 +148,12 @@ test("a document takes an existing file as its proxy, and gives it up", function
   assertThrows(48, function () { doc.proxy = "/etc/no such file"; });
   doc.proxy = null;
   assertEqual(doc.proxy, undefined);
+});
+
+test("a status bar is neither shown nor hidden by scripts", function () {
+  var bar = desk.add("document", "Bar").statusbar;
+  assertWithout(bar, ["show", "hide"]);
+  assertEqual([typeof bar.add, typeof bar.layout], ["function", "object"]);
 });
 
 test("the status bar is a group of the document's, filled before the first show", function () {

@@ -55,7 +55,11 @@ TEST_F(HostInterfaceTest, MarkedPropertiesResistScripts) {
   element("b").setHiddenProperties({PropertyID::kHelpTip, MethodID::kHide});
   EXPECT_EQ(host_.outcome("b.text = 'x'"), "46");
   EXPECT_EQ(host_.outcome("b.helpTip"), "undefined");
-  EXPECT_EQ(host_.outcome("b.hide()"), "2");
+  EXPECT_EQ(host_.outcome("[typeof b.hide, 'hide' in b, 'helpTip' in b, 'text' in b]"),
+            "undefined,false,false,true");
+  EXPECT_EQ(host_.outcome("Object.keys(b).indexOf('helpTip')"), "-1");
+  EXPECT_EQ(host_.outcome("b.hide = 1"), "2");
+  EXPECT_EQ(element("b").getElement().callMethod(MethodID::kHide), kUndefined);
 
   EXPECT_EQ(element("b").putUnchecked(PropertyID::kText, "host"), kOk);
   element("b").setReadOnlyProperties({});
@@ -84,7 +88,9 @@ TEST_F(HostInterfaceTest, OneProxyStandsForEachNativeWindow) {
   EXPECT_EQ(proxy->fireEvent("onMove"), kOk);
   EXPECT_EQ(host_.outcome("[p.type, p.size, p.moved]"), "application,640,480,");
   EXPECT_EQ(host_.outcome("p.size = [1, 1]"), "46");
-  EXPECT_EQ(host_.outcome("p.show()"), "2");
+  // Calling a window method fails as it does for a member that no element has.
+  EXPECT_EQ(host_.outcome("(function () { try { p.show(); } catch (e) { return e.name; } })()"),
+            "TypeError");
 }
 
 TEST_F(HostInterfaceTest, ApplicationFontsFallBack) {

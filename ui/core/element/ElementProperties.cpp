@@ -46,6 +46,29 @@ bool ElementBase::isHidden(int32_t id) const {
   return hasCreationFlag(CreationFlag::kHasHiddenProperties) && properties_[id].isHidden;
 }
 
+Code ElementBase::getIDForName(const String& name, Member& member) {
+  Member found;
+  const Code code = LiveObject::getIDForName(name, found);
+  if (code != kOk) return code;
+  if (isHidden(found.id)) return kUndefined;
+  member = found;
+  return kOk;
+}
+
+Code ElementBase::createIDForName(const String& name, int32_t& id, MemberKind kind) {
+  if (Member found; LiveObject::getIDForName(name, found) == kOk && isHidden(found.id)) {
+    id = found.id;
+    return kOk;
+  }
+  return LiveObject::createIDForName(name, id, kind);
+}
+
+std::vector<NamedMember> ElementBase::enumerate() {
+  std::vector<NamedMember> members = LiveObject::enumerate();
+  std::erase_if(members, [&](const NamedMember& member) { return isHidden(member.id); });
+  return members;
+}
+
 Variant ElementBase::getProperty(int32_t id) {
   Variant value;
   return get(id, value, nullptr) == kOk ? value : Variant();
@@ -145,10 +168,11 @@ UIElementProperties* ElementBase::findPropertyComponent(int32_t id) {
   return dynamic_cast<UIElementProperties*>(getComponent(id));
 }
 
-// The ids of the named properties, each once, in the order in which scripts list them.
+// The ids of the named properties, each once, in the order in which scripts list them; those that
+// the host hid from scripts are among them.
 std::vector<int32_t> ElementBase::getPropertyIDs() {
   std::vector<int32_t> ids;
-  for (const NamedMember& member : enumerate()) {
+  for (const NamedMember& member : LiveObject::enumerate()) {
     if (member.name.empty() || member.kind == MemberKind::kMethod) continue;
     if (std::ranges::find(ids, member.id) == ids.end()) ids.push_back(member.id);
   }

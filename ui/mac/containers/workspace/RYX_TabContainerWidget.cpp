@@ -166,11 +166,15 @@ bool RYX_TabContainerWidget::hasFocus() {
   return active == view_;
 }
 
+// A script's "active" is stored before it reaches the library, so the library's answer that the
+// tab is active no longer reads as a change; the request remembers that it is news.
 void RYX_TabContainerWidget::setFocus(bool focus) {
   const RYX_SuiteGuard guard;
   if (focus) {
+    activationAsked_ = !hasFocus();
     guard.call(&RYX_Suite::activateTab, getGroup(), view_);
   } else {
+    activationAsked_ = false;
     guard.call(&RYX_Suite::deactivateTabs, getGroup(), 1);
   }
 }
@@ -353,7 +357,8 @@ void RYX_TabContainerWidget::handleActivated() {
     other->getWidget()->putProperty(PropertyID::kActive, false);
     other->getWidget()->callHandler("onDeactivate");
   }
-  if (propertyChanged(PropertyID::kActive)) callHandler("onActivate");
+  const bool asked = std::exchange(activationAsked_, false);
+  if (propertyChanged(PropertyID::kActive) || asked) callHandler("onActivate");
 }
 
 void RYX_TabContainerWidget::notifyMove(bool done) {

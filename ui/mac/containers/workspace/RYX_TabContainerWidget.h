@@ -98,7 +98,8 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   virtual bool handleWidgetEvent(CarbonUIEvent& event, OSStatus& status);
   virtual void visibilityShown() {}
 
-  // The library made this tab the active one of its group.
+  // The library made this tab the active one of its group: the tabs that were active hear
+  // "onDeactivate", then this one "onActivate", whether a user or a script asked for it.
   void handleActivated();
 
   void notifyMove(bool done);
@@ -127,6 +128,7 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   std::unique_ptr<RYX_TabContainerGState> gstate_;
   EventHandlerRef handler_ = nullptr;
   HIViewTrackingAreaRef trackingArea_ = nullptr;
+  bool activationAsked_ = false;  // a script made the tab active, and the library has yet to say so
 };
 
 // A size for the library, where a 0 would mean nothing: 0 becomes 1.
