@@ -12,17 +12,17 @@ namespace {
 // What shells add to a signal's number for the status of a process that it ended.
 constexpr int kKilledBySignal = 128;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Those that the process was started to ignore, as nohup does with SIGHUP, it goes on ignoring.
+// SIGINT and SIGTERM are taken also when the process was started to ignore them, as a shell starts
+// a background job with SIGINT, so that `kill -INT` stops it. SIGHUP ignored, as under nohup, stays
+// ignored.
 sigset_t stopSignals() {
   sigset_t signals;
   sigemptyset(&signals);
-  for (const int signal : kStopSignals) {
-    struct sigaction action = {};
-    if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
-      sigaddset(&signals, signal);
-    }
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  struct sigaction hangUp = {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {
+    sigaddset(&signals, SIGHUP);
   }
   return signals;
 }
@@ -31,22 +31,13 @@ sigset_t stopSignals() {
 
 StopSignals::StopSignals() : watched_(stopSignals()) {
   pthread_sigmask(SIG_BLOCK, &watched_, nullptr);
-  if (wakeUp() != 0) watcher_ = std::thread(&StopSignals::watch, this);
+  watcher_ = std::thread(&StopSignals::watch, this);
 }
 
 StopSignals::~StopSignals() {
-  if (!watcher_.joinable()) return;
   ending_ = true;
-  pthread_kill(watcher_.native_handle(), wakeUp());
+  pthread_kill(watcher_.native_handle(), SIGINT);
   watcher_.join();
-}
-
-// One of the watched signals, or 0 when there are none.
-int StopSignals::wakeUp() const {
-  for (const int signal : kStopSignals) {
-    if (sigismember(&watched_, signal) == 1) return signal;
-  }
-  return 0;
 }
 
 void StopSignals::watch() {

@@ -7,7 +7,7 @@
 
 // Turns SIGINT, SIGTERM and SIGHUP into a request to stop, which the host answers as the end of
 // its script: the SDK shuts down as usual. A second signal ends the process at once, for a script
-// that does not come back from a native call. Signals that the process was started to ignore stay
+// that does not come back from a native call. A SIGHUP that the process was started to ignore stays
 // ignored. Make it before any other thread, which then inherit that they are to leave these
 // signals alone.
 class StopSignals {
@@ -22,7 +22,6 @@ class StopSignals {
 
  private:
   void watch();
-  int wakeUp() const;
 
   const sigset_t watched_;
   std::atomic<int> received_ = 0;

@@ -30,11 +30,10 @@ wait $served || fail "the serving host ended with $?"
 none_left "SIGTERM"
 
 # A plain run ends as cleanly on a signal, with the status of a process that the signal ended:
-# one whose palette shows, and one whose script never returns. A shell starts a background job
-# ignoring SIGINT, which the host keeps to, so that one is given back its default.
+# one whose palette shows, and one whose script never returns.
 for signal in TERM:143 HUP:129 INT:130; do
   for rest in 'var w = new Window("palette", "P"); w.show();' 'while (true) {}'; do
-    env --default-signal=INT morvane-run -e "#include \"$MORVANE_SOURCE/tests/objects/support/fixture.js\"
+    morvane-run -e "#include \"$MORVANE_SOURCE/tests/objects/support/fixture.js\"
 $preview $rest" >run.log 2>&1 &
     host=$!
     await_line run.log morvane-preview-
