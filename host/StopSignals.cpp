@@ -2,6 +2,7 @@
 
 #include <morvane/morvane.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -11,6 +12,9 @@ namespace {
 
 // What shells add to a signal's number for the status of a process that it ended.
 constexpr int kKilledBySignal = 128;
+
+// How long a run may take to end after a signal before the signal ends it.
+constexpr time_t kGraceSeconds = 5;
 
 // SIGINT and SIGTERM are taken also when the process was started to ignore them, as a shell starts
 // a background job with SIGINT, so that `kill -INT` stops it. SIGHUP ignored, as under nohup, stays
@@ -41,12 +45,16 @@ StopSignals::~StopSignals() {
 }
 
 void StopSignals::watch() {
-  for (int signal = 0; sigwait(&watched_, &signal) == 0 && !ending_;) {
-    if (int none = 0; !received_.compare_exchange_strong(none, signal)) {
-      std::_Exit(kKilledBySignal + signal);
-    }
-    WakeParleyn();
+  int signal = 0;
+  if (sigwait(&watched_, &signal) != 0 || ending_) return;
+  received_ = signal;
+  WakeParleyn();
+  // The run has a while to end as usual. One that does not, as when a modal dialog holds its
+  // script, ends at a second signal or once the while is over, as it would without the host.
+  const timespec grace{.tv_sec = kGraceSeconds, .tv_nsec = 0};
+  while (sigtimedwait(&watched_, nullptr, &grace) < 0 && errno == EINTR) {
   }
+  if (!ending_) std::_Exit(kKilledBySignal + signal);
 }
 
 void serve(const StopSignals& signals) {

@@ -6,8 +6,9 @@
 #include <thread>
 
 // Turns SIGINT, SIGTERM and SIGHUP into a request to stop, which the host answers as the end of
-// its script: the SDK shuts down as usual. A second signal ends the process at once, for a script
-// that does not come back from a native call. A SIGHUP that the process was started to ignore stays
+// its script: the SDK shuts down as usual. A second signal, or five seconds without an end, ends
+// the process at once, for a script that does not come back from a native call such as a modal
+// dialog's. A SIGHUP that the process was started to ignore stays
 // ignored. Make it before any other thread, which then inherit that they are to leave these
 // signals alone.
 class StopSignals {

@@ -44,3 +44,14 @@ $preview $rest" >run.log 2>&1 &
     none_left "SIG${signal%:*} after $rest"
   done
 done
+
+# A modal dialog holds its script until it closes: the signal still ends the host, a few seconds on,
+# and the preview is left behind.
+morvane-run -e "#include \"$MORVANE_SOURCE/tests/objects/support/fixture.js\"
+$preview new Window('dialog', 'D').show();" >run.log 2>&1 &
+host=$!
+await_line run.log morvane-preview-
+kill -TERM $host
+status=0
+wait $host || status=$?
+[[ $status == 143 ]] || fail "SIGTERM during a modal dialog ended the host with $status"
