@@ -9,8 +9,13 @@ Runs a script with the Morvane SDK. The script finds the arguments in the array 
 It then stays for as long as one of the script's windows shows.
 With --serve it goes on answering messages from other applications, until SIGINT or SIGTERM.
 
-Exit status: 0 when the script ends normally, 1 after an uncaught error, 2 for bad usage or an
-unreadable file.
+SIGINT, SIGTERM or SIGHUP ends the script and shuts the SDK down as at a normal end; a second one,
+or five seconds without an end, ends the process at once, for a script that is held in a modal
+dialog or another native call.
+
+Exit status: 0 when the script ends normally, also when a signal stops --serve after it; 1 after an
+uncaught error; 2 for bad usage or an unreadable file; 128 + the signal's number when a signal
+ended the run otherwise.
 )";
 
 std::optional<CommandLine> CommandLine::parse(std::span<char*> words) {

@@ -3,9 +3,10 @@
 #include <morvane/morvane.h>
 
 #include "host/CommandLine.h"
-#include "host/Server.h"
+#include "host/StopSignals.h"
 #include "host/WindowLoop.h"
 #include "platform/ktcore/Console.h"
+#include "platform/ktcore/Context.h"
 #include "platform/ktcore/ScopeGuard.h"
 #include "platform/ktscript/Engine.h"
 #include "platform/ktscript/FileDisp.h"
@@ -21,18 +22,29 @@ ExitStatus report(const String& text, ExitStatus status) {
   return status;
 }
 
-ExitStatus evaluate(KtScript::Engine& engine, const String& text, const String& fileName,
-                    const CommandLine& command) {
+// A signal ends a plain run with the status of a process that it killed; a serving host, which
+// waits for one, ends normally unless the signal stopped its script.
+constexpr int kKilledBySignal = 128;
+
+int evaluate(KtScript::Engine& engine, const String& text, const String& fileName,
+             const CommandLine& command, const StopSignals& signals) {
   Array args;
   for (const std::string_view argument : command.args) args.push(String(argument));
   engine.getGlobalObject().putByName("args", args);
 
+  // A signal aborts the script, past its catches.
+  const Context::Callback previous = Context::get().getCallback();
+  Context::get().setCallback(
+      [&signals, previous] { return signals.received() == 0 && (!previous || previous()); });
+  const ScopeGuard restore([&] { Context::get().setCallback(previous); });
   // Not through RunScript: inside a host call, scripts may change one project only.
-  if (engine.evaluate(text, nullptr, fileName)) return kSuccess;
+  const bool succeeded = engine.evaluate(text, nullptr, fileName);
+  if (signals.received()) return kKilledBySignal + signals.received();
+  if (succeeded) return kSuccess;
   return report(engine.getError().getFullText(), kFailure);
 }
 
-ExitStatus run(const CommandLine& command) {
+int run(const CommandLine& command) {
   String text = command.script;
   String fileName = "-e";
   if (command.action == CommandLine::Action::kRunFile) {
@@ -42,9 +54,7 @@ ExitStatus run(const CommandLine& command) {
     }
   }
 
-  std::optional<Server> server;
-  if (command.serves) server.emplace();
-
+  const StopSignals signals;
   MVHandle* handle = InitializeSDK(nullptr, nullptr, 0);
   const ScopeGuard shutDown([&] {
     TerminateSDK(handle);
@@ -52,16 +62,16 @@ ExitStatus run(const CommandLine& command) {
     Shutdown();
   });
   if (!handle) return report("morvane-run: the SDK could not be started", kFailure);
-  const ExitStatus status =
-      evaluate(*KtScript::Engine::findEngine("MVEngine"), text, fileName, command);
+  const int status =
+      evaluate(*KtScript::Engine::findEngine("MVEngine"), text, fileName, command, signals);
   if (status != kSuccess) return status;
 
-  if (server) {
-    server->run();
-  } else {
-    while (serveWindows()) continue;
+  if (command.serves) {
+    serve(signals);
+    return kSuccess;
   }
-  return kSuccess;
+  while (!signals.received() && serveWindows()) continue;
+  return signals.received() ? kKilledBySignal + signals.received() : kSuccess;
 }
 
 }  // namespace

@@ -28,3 +28,30 @@ cmp one.txt "$(cat served.log)"
 kill -TERM $served
 wait $served || fail "the serving host ended with $?"
 none_left "SIGTERM"
+
+# A plain run ends as cleanly on a signal, with the status of a process that the signal ended:
+# one whose palette shows, and one whose script never returns.
+for signal in TERM:143 HUP:129 INT:130; do
+  for rest in 'var w = new Window("palette", "P"); w.show();' 'while (true) {}'; do
+    morvane-run -e "#include \"$MORVANE_SOURCE/tests/objects/support/fixture.js\"
+$preview $rest" >run.log 2>&1 &
+    host=$!
+    await_line run.log morvane-preview-
+    kill -"${signal%:*}" $host
+    status=0
+    wait $host || status=$?
+    [[ $status == "${signal#*:}" ]] || fail "SIG${signal%:*} after $rest ended the host with $status"
+    none_left "SIG${signal%:*} after $rest"
+  done
+done
+
+# A modal dialog holds its script until it closes: the signal still ends the host, a few seconds on,
+# and the preview is left behind.
+morvane-run -e "#include \"$MORVANE_SOURCE/tests/objects/support/fixture.js\"
+$preview new Window('dialog', 'D').show();" >run.log 2>&1 &
+host=$!
+await_line run.log morvane-preview-
+kill -TERM $host
+status=0
+wait $host || status=$?
+[[ $status == 143 ]] || fail "SIGTERM during a modal dialog ended the host with $status"

@@ -71,12 +71,13 @@ js 'var head = versionsOf("final/front.bin").pop();
     assertEqual([head.version, head.comment, head.versionMetadata.attributeCount, file("final/front.bin").lockState],
                 [6, "Saved", 1, MVLockStateConstants.LOCAL_LOCK]);'
 
-# The desktop's opener gets the path as it is. Reading the output waits for it.
+# The desktop's opener gets the path as it is, and none of the signals that the host holds back
+# (not a shell, which would unblock them itself). Reading the output waits for it.
 mkdir bin
-printf '#!/bin/sh\necho "opened $1"\n' > bin/xdg-open
+printf '#!/usr/bin/perl\nprint "opened $ARGV[0]\\n";\nopen(S, "/proc/self/status");\nprint grep(/^SigBlk/, <S>);\n' > bin/xdg-open
 chmod +x bin/xdg-open
 opened=$(PATH=$PWD/bin:$PATH js 'assertEqual(addFile("a; b").openInExternalApp(), undefined);')
-expect 0 "opened /*/ann/a; b" echo "$opened"
+expect 0 "opened /*/ann/a; b"$'\n'"SigBlk:"$'\t'"0000000000000000" echo "$opened"
 
 truncate -s 5G ann/huge
 js 'assertEqual(file("huge").sizeLocal, 5 * Math.pow(2, 30));'

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <thread>
 
@@ -111,9 +112,17 @@ int32_t openInExternalApp(File* file) {
   std::string program = "xdg-open";
   std::string path = *file->workingPath();
   char* const arguments[] = {program.data(), path.data(), nullptr};
+  // The host may block signals in its threads; the application must not inherit that.
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   pid_t child = 0;
-  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0)
-    return kNoApplicationError;
+  const int failed = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (failed) return kNoApplicationError;
   std::thread(waitpid, child, nullptr, 0).detach();
   return kNoError;
 }
