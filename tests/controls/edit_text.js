@@ -113,6 +113,37 @@ withField("long text scrolls to the caret", "", {}, function (field) {
   assert(ink(field) > 10);
 });
 
+withPalette("the wheel is heard over a field, and scrolls it unless prevented", function (window) {
+  window.add("edittext", [0, 0, 120, 20], "one line", {name: "single"});
+  window.add("edittext", [0, 30, 120, 90], "MMMM" + new Array(12).join("\n"),
+             {name: "multi", multiline: true});
+}, function (window) {
+  var prevent = false;
+  function heard(phase) {
+    return function (event) {
+      log.push([phase, event.target.properties.name, event.detail].join(" "));
+      if (prevent && phase === "target") event.preventDefault();
+    };
+  }
+  window.addEventListener("scrollwheel", heard("capture"), true);
+  window.addEventListener("scrollwheel", heard("bubble"));
+  [window.single, window.multi].forEach(function (field) {
+    field.addEventListener("scrollwheel", heard("target"));
+  });
+  robot.wheel(window.single, 2);
+  assertLog(["capture single -2", "target single -2", "bubble single -2"]);
+
+  var shown = ink(window.multi);
+  assert(shown > 0);
+  prevent = true;
+  robot.wheel(window.multi, -1);
+  assertLog(["capture multi 1", "target multi 1", "bubble multi 1"]);
+  assertEqual(ink(window.multi), shown);
+  prevent = false;
+  robot.wheel(window.multi, -1);
+  assertEqual(ink(window.multi), 0);
+});
+
 withField("colours outlast a change of font", "Text", {}, function (field) {
   var g = field.graphics;
   g.backgroundColor = g.newBrush(g.BrushType.SOLID_COLOR, [0, 1, 0]);

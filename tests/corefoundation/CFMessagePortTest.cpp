@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -183,9 +184,9 @@ TEST(CFMessagePort, AnotherUserIsNotHeardEvenPastTheFolder) {
   EXPECT_THAT(poll(receiver), IsEmpty());
 }
 
-// A socket of another user's, planted under a port's name, is not taken for its owner.
-TEST(CFMessagePort, AnotherUsersSocketIsNotSpokenTo) {
-  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+// The port file that a claim of "name" leaves, and a folder "open" beside it that another user may
+// write in.
+fs::path plantingGround() {
   fs::path planted;
   {
     const Port claimed = local("name");
@@ -193,18 +194,33 @@ TEST(CFMessagePort, AnotherUsersSocketIsNotSpokenTo) {
   }
   fs::create_directory("open");
   for (const char* path : {".", "open"}) fs::permissions(path, fs::perms::all);
+  return planted;
+}
+
+// In a child process: becomes another user and listens at `path`, or exits with 2. The child ends
+// itself within a minute, should the test never come to it.
+int listenAsNobody(const char* path, int backlog) {
+  constexpr uid_t kNobody = 65534;
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
+  const int listener = setuid(kNobody) == 0 ? socket(AF_UNIX, SOCK_STREAM, 0) : -1;
+  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(listener, backlog) != 0)
+    _exit(2);
+  alarm(60);
+  return listener;
+}
+
+// A socket of another user's, planted under a port's name, is not taken for its owner.
+TEST(CFMessagePort, AnotherUsersSocketIsNotSpokenTo) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+  const fs::path planted = plantingGround();
 
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t child = fork();
   if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = "open/socket"};
-    const int listener = setuid(kNobody) == 0 ? socket(AF_UNIX, SOCK_STREAM, 0) : -1;
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 8) != 0)
-      _exit(2);
-    alarm(60);  // should the test fail by never connecting
+    const int listener = listenAsNobody("open/socket", 8);
     (void)!write(ready[1], "", 1);
     const int connection = accept(listener, nullptr, nullptr);
     char byte;
@@ -226,13 +242,7 @@ TEST(CFMessagePort, AnotherUsersSocketIsNotSpokenTo) {
 // Such a socket holds no name either, whether it queues calls or is too full to take any.
 TEST(CFMessagePort, AnotherUsersSocketGivesWayToTheOwnUser) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
-  fs::path planted;
-  {
-    const Port claimed = local("name");
-    planted = *fs::directory_iterator(portFolder());
-  }
-  fs::create_directory("open");
-  for (const char* path : {".", "open"}) fs::permissions(path, fs::perms::all);
+  const fs::path planted = plantingGround();
 
   for (const int backlog : {8, 0}) {
     SCOPED_TRACE(backlog);
@@ -240,13 +250,7 @@ TEST(CFMessagePort, AnotherUsersSocketGivesWayToTheOwnUser) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
-      constexpr uid_t kNobody = 65534;
-      sockaddr_un address{.sun_family = AF_UNIX, .sun_path = "open/quiet"};
-      const int listener = setuid(kNobody) == 0 ? socket(AF_UNIX, SOCK_STREAM, 0) : -1;
-      if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-          listen(listener, backlog) != 0)
-        _exit(2);
-      alarm(60);
+      listenAsNobody("open/quiet", backlog);
       (void)!write(ready[1], "", 1);
       pause();  // never accepts
     }

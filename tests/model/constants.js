@@ -56,11 +56,30 @@ test("each read is a new, read-only object", function () {
 
 test("a family is no function", function () {
   assertEqual(typeof MVFlagConstants, "object");
-  assertThrows(24, function () { MVFlagConstants(); });
-  assertThrows(24, function () { MVStatusCodeConstants(1, "two"); });
-  assertEqual(print(), undefined);
+  [["a variable", function () { MVFlagConstants(); }],
+   ["a parenthesised variable", function () { (MVFlagConstants)(); }],
+   ["with arguments", function () { MVStatusCodeConstants(1, "two"); }],
+   ["a property of the global object", function () { global.MVFlagConstants(); }],
+   ["an index of it", function () { global["MVFlagConstants"](); }],
+   ["this", function () { this.MVFlagConstants(); }],
+   ["globalThis", function () { globalThis.MVFlagConstants(1); }],
+   ["with the global object", function () { with (global) MVFlagConstants(); }],
+   ["with another object", function () { with ({}) MVFlagConstants(); }],
+   ["eval", function () { eval("this.MVFlagConstants()"); }]
+  ].forEach(function (row) {
+    assertThrows(24, row[1], row[0]);
+  });
+  assertEqual([print(), global.print(), global["print"]()], [undefined, undefined, undefined]);
 
   // What scripts call that no component serves stays the language's matter.
   var plain = 5;
-  assert(assertThrows(undefined, function () { plain(); }) instanceof TypeError);
+  global.plainGlobal = 5;
+  [["a local", function () { plain(); }],
+   ["a script's global", function () { global.plainGlobal(); }],
+   ["an unknown global", function () { global.noSuchName(); }],
+   ["another object's member", function () { ({MVFlagConstants: 1}).MVFlagConstants(); }],
+   ["with that object", function () { with ({MVFlagConstants: 1}) MVFlagConstants(); }]
+  ].forEach(function (row) {
+    assert(assertThrows(undefined, row[1], row[0]) instanceof TypeError, row[0]);
+  });
 });

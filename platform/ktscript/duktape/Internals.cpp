@@ -18,6 +18,7 @@ static bool ktEveryInstruction(void* hooks);
 static void ktDebuggerStatement(duk_hthread* thread);
 static void ktThrown(duk_hthread* thread);
 static void ktCallingVariable(duk_hthread* thread, duk_hstring* name);
+static bool ktCallingProperty(duk_hthread* thread, duk_tval_struct* base, duk_tval_struct* key);
 static bool ktIsStackExhausted(duk_hthread* thread);
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval_struct* left, duk_tval_struct* right);
 static void ktObjectFreed(duk_heap* heap, duk_hobject* object);
@@ -70,12 +71,34 @@ static void ktThrown(duk_hthread* thread) {
   duk_pop(thread);
 }
 
-// The variable's value and the call's `this` are on top of the stack.
+static bool isGlobalObject(duk_hthread* thread, const duk_tval* value) {
+  return DUK_TVAL_IS_OBJECT(value) &&
+         DUK_TVAL_GET_OBJECT(value) == thread->builtins[DUK_BIDX_GLOBAL];
+}
+
+// The variable's value and the call's `this` are on top of the stack. A `with` statement over
+// another object gives that object as `this`, and its own members are not the global object's.
 static void ktCallingVariable(duk_hthread* thread, duk_hstring* name) {
   if (duk_is_callable(thread, -2)) return;
+  const duk_tval* self = DUK_GET_TVAL_NEGIDX(thread, -1);
+  if (!DUK_TVAL_IS_UNDEFINED(self) && !isGlobalObject(thread, self)) return;
   duk_push_hstring(thread, name);
   KtScript::Duktape::getHooks(thread).callingUncallable();
   duk_pop(thread);
+}
+
+// A method call's uncallable target is on top of the stack. True when it has been replaced by a
+// function; the hook may move the value stack, which `base` and `key` point into.
+static bool ktCallingProperty(duk_hthread* thread, duk_tval* base, duk_tval* key) {
+  if (!isGlobalObject(thread, base) || !DUK_TVAL_IS_STRING(key) ||
+      DUK_HSTRING_HAS_SYMBOL(DUK_TVAL_GET_STRING(key))) {
+    return false;
+  }
+  duk_push_tval(thread, base);
+  duk_push_tval(thread, key);
+  KtScript::Duktape::getHooks(thread).callingUncallable();
+  duk_pop_2(thread);
+  return duk_is_callable(thread, -1);
 }
 
 // Reporting the error calls our throw hook, which must still find room, or the report itself

@@ -26,9 +26,9 @@ class Hooks {
   // Must not throw.
   virtual void thrown(bool uncaught) = 0;
 
-  // A script calls a variable whose value is not callable. The value, the call's `this` and the
-  // variable's name are on top of the stack, and the value may be replaced by a function, which is
-  // then called instead. May throw.
+  // A script calls a global variable, or a property of the global object, whose value is not
+  // callable. The value, the call's `this` and the name are on top of the stack, and the value may
+  // be replaced by a function, which is then called instead. May throw.
   virtual void callingUncallable() = 0;
 
   // `==` with a proxy on either side; the operands are on top of the stack, and it may throw.

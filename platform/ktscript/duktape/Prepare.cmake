@@ -53,9 +53,12 @@ function(morvane_prepare_duktape folder)
                  " DUK__SYNC_AND_NULL_CURR_PC(); ktDebuggerStatement(thr); goto restart_execution;")
   duktape_insert("" "DUK_INTERNAL void duk_err_check_debugger_integration(duk_hthread *thr) {"
                  " ktThrown(thr); return;")
-  # A call through a variable may be a live object's, whatever its member is.
+  # A call through a variable, or through a property of the global object, may be a live object's,
+  # whatever its member is.
   duktape_insert("" "/* -> [... val this] */\n\n\t\t\tidx = (duk_uint_fast_t) DUK_DEC_A(ins);"
                  " ktCallingVariable(thr, name);")
+  duktape_insert("if (!ktCallingProperty(thr, (barg), (carg))) "
+                 "duk_call_setup_propcall_error(thr, (barg), (carg)); \\" "")
   # Evaluated texts repeat, and a compiled one can make any number of closures.
   set(compile_eval "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */\n\t")
   string(APPEND compile_eval "duk_js_compile(thr, (const duk_uint8_t *) DUK_HSTRING_GET_DATA(h), "

@@ -167,6 +167,8 @@ class MacOS_HIViewWidget : public CarbonEventWidget {
   OSStatus defaultMouseHandling(CarbonUIEvent& event);
   virtual OSStatus handleTrackingArea(CarbonUIEvent& event);
 
+  // Tells the script, then `handleScrollWheel` unless a listener prevented it.
+  OSStatus handleWheelEvent(CarbonUIEvent& event) override;
   // `delta` is positive towards the user.
   virtual OSStatus handleScrollWheel(CarbonUIEvent&, bool /*horizontal*/, int32_t /*delta*/) {
     return eventNotHandledErr;
@@ -196,8 +198,6 @@ class MacOS_HIViewWidget : public CarbonEventWidget {
   OSStatus handleControlHitEvent(CarbonUIEvent& event);
   OSStatus handleSetFocusPart(CarbonUIEvent& event);
   OSStatus handleClick();
-  // Tells the script, then `handleScrollWheel`.
-  OSStatus handleWheelEvent(CarbonUIEvent& event) override;
   void excludeChildrenFromClip(CGContextRef context, HIPoint origin);
 
   ControlRef control_ = nullptr;

@@ -23,7 +23,10 @@ constexpr EventTypeSpec kFrameControlEvents[] = {
     {kEventClassControl, kEventControlInterceptSubviewClick},
 };
 
-constexpr auto kFrameEvents = joinEventTypes(kFrameControlEvents, kMouseTrackingEvents);
+constexpr EventTypeSpec kWheelEvent[] = {{kEventClassMouse, kEventMouseWheelMoved}};
+
+constexpr auto kFrameEvents =
+    joinEventTypes(kFrameControlEvents, kMouseTrackingEvents, kWheelEvent);
 
 HIViewRef createPane() {
   HIViewRef pane = nullptr;
@@ -136,6 +139,7 @@ void MacOS_EditTextWidget::setTitle(const String& text) {
 }
 
 // Mouse events go to the frame, so that scripts also hear those over the border and the scroll bar.
+// The text view is taken out of the router, so the frame hears the wheel too, or no one would.
 void MacOS_EditTextWidget::installFrameHandler() {
   checkOSStatus(InstallEventHandler(GetControlEventTarget(getOuterView()), frameHandler,
                                     kFrameEvents, this, &frameHandler_));
@@ -161,7 +165,10 @@ OSStatus MacOS_EditTextWidget::frameHandler(EventHandlerCallRef call, EventRef e
 }
 
 OSStatus MacOS_EditTextWidget::handleFrameEvent(CarbonUIEvent& event) {
-  if (event.getClass() == kEventClassMouse) return defaultMouseHandling(event);
+  if (event.getClass() == kEventClassMouse) {
+    return event.getKind() == kEventMouseWheelMoved ? handleWheelEvent(event)
+                                                    : defaultMouseHandling(event);
+  }
   switch (event.getKind()) {
     case kEventControlDraw: return drawFrame(event);
     case kEventControlGetPartRegion: return answerFrameRegion(event);
