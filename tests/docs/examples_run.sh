@@ -27,6 +27,7 @@ done
 
 expect 0 $'Checked in\nWarmer colours\nThe answer is 42' cat README-[123].block.folder/output
 expect 0 $'Done\nMounted; other changes: 1' cat scripting-[12].block.folder/output
+expect 0 $'59 ERROR: TARGET COULD NOT BE LAUNCHED\nfalse' cat messaging-2.block.folder/output
 
 # A reader runs the first blocks again, in the same folder.
 for block in README-1 scripting-1 scripting-2; do

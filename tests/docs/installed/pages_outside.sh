@@ -17,7 +17,7 @@ blocks() {
 # The pages' commands run from the top of the tree, where `build` is the SDK's build.
 ln -s "$1" build
 mkdir -p examples
-cp -r "$MORVANE_SOURCE/examples/c-host" examples/
+cp -r "$MORVANE_SOURCE/examples/c-host" "$MORVANE_SOURCE/examples/plugin" examples/
 blocks embedding.md sh >embedding.sh
 [[ -s embedding.sh ]] || fail "embedding.md has no shell block"
 expect 0 '*Hello from tools/greet' bash -eu embedding.sh
@@ -27,4 +27,4 @@ cp "$MORVANE_SOURCE/examples/plugin/plugin.c" example/
 blocks plugins.md cmake >example/CMakeLists.txt
 blocks plugins.md sh >plugin.sh
 [[ -s example/CMakeLists.txt && -s plugin.sh ]] || fail "plugins.md has no build"
-expect 0 '*5' bash -eu plugin.sh
+expect 0 $'*\n5\nTWO AND THREE ARE 5\n1, 2' bash -eu plugin.sh
