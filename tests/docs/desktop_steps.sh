@@ -29,3 +29,12 @@ expect 0 'Files Readme.txt' morvane-run -e '
   asked.onResult = function (reply) { print(reply.body); };
   asked.send(60);'
 kill -0 "${started[0]}" || fail "the host did not go on serving"
+
+# The page's blocks about menus run in this host too, which has no menus of its own.
+awk -v heading=Menus -v language=js -v out=menus.js -f "$MORVANE_SOURCE/tests/docs/code_blocks.awk" \
+  "$MORVANE_SOURCE/docs/desktop.md"
+echo 'print("menus: " + MenuElement.find("tools"));' >>menus.js
+steps-host menus.js >menus_output 2>&1 &
+started+=($!)
+await_line menus_output '^menus: |Error|error'
+expect 0 'menus: null' cat menus_output
