@@ -1,0 +1,41 @@
+# The host answers messages while a dialog or a standard alert waits for the user: from their
+# modal loops, which a message can also end.
+source "$MORVANE_SOURCE/tests/harness/expect.sh"
+
+mkfifo output
+trap 'kill ${host:-} 2>/dev/null || true; stop_x_server' EXIT
+start_x_server 800x600
+
+morvane-run -e '
+  var dialog = new Window("dialog", "Waiting");
+  dialog.add("button", undefined, "OK");
+  dialog.onShow = function () { print("dialog"); };
+  print("closed with " + dialog.show());
+  print("asking");
+  print("answered " + confirm("Go on?", false, "Question"));' >output &
+host=$!
+exec 4<output
+
+# ask BODY: what the host answers to a message of that body.
+ask() {
+  morvane-run -e '
+    var message = new Parleyn();
+    message.target = "morvane-3.0";
+    message.body = '"'$1'"';
+    message.onResult = function (result) { print(result.body); };
+    if (!message.send(60)) print("no answer");'
+}
+
+read -r line <&4
+[[ $line == dialog ]] || fail "the host printed \"$line\""
+expect 0 'closing' ask 'dialog.close(7); "closing"'
+read -r line <&4
+[[ $line == 'closed with 7' ]] || fail "the dialog ended with \"$line\""
+
+read -r line <&4
+expect 0 'object' ask 'typeof dialog'
+await_focus Question
+xdotool key Return
+read -r line <&4
+[[ $line == 'answered true' ]] || fail "the question ended with \"$line\""
+wait $host
