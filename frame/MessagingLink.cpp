@@ -24,7 +24,15 @@ std::atomic<bool> woken = false;
 // As often as a host that serves windows in turns with messages pumps.
 constexpr EventTimerInterval kPumpInterval = 0.02;
 
-void pumpInEventLoop(EventLoopTimerRef, void*) { shielded(MessagingLink::poll); }
+// A timer does not fire while it runs, but a message may show a dialog, whose loop would then
+// answer no messages: a timer of the same kind pumps in the loops that this pump runs.
+void pumpInEventLoop(EventLoopTimerRef, void*) {
+  EventLoopTimerRef inner = nullptr;
+  InstallEventLoopTimer(GetMainEventLoop(), kPumpInterval, kPumpInterval, pumpInEventLoop, nullptr,
+                        &inner);
+  shielded(MessagingLink::poll);
+  RemoveEventLoopTimer(inner);
+}
 
 }  // namespace
 

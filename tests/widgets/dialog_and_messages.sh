@@ -28,6 +28,14 @@ ask() {
 
 read -r line <&4
 [[ $line == dialog ]] || fail "the host printed \"$line\""
+# A dialog that a message shows answers messages in its turn.
+ask 'inner = new Window("dialog", "Inner"); inner.onShow = function () { print("inner"); }; inner.show()' \
+  >inner.log &
+read -r line <&4
+[[ $line == inner ]] || fail "the host printed \"$line\""
+expect 0 'inner closing' ask 'inner.close(5); "inner closing"'
+wait $!
+[[ $(cat inner.log) == 5 ]] || fail "the inner dialog answered \"$(cat inner.log)\""
 expect 0 'closing' ask 'dialog.close(7); "closing"'
 read -r line <&4
 [[ $line == 'closed with 7' ]] || fail "the dialog ended with \"$line\""
