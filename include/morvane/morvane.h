@@ -93,8 +93,9 @@ QSessionRef GetSession(void);
 
 /* ---- Scripts that run for the host ----
  *
- * A script's value, or its error, is written to the standard output. A script text "?NAME" runs
- * loadNewInst('NAME'), a function that the host defines. While a script runs for a handle, these
+ * A script's value, or its error, is written to the standard output. A script text "?NAME" calls
+ * loadNewInst(NAME), a function that the host defines, with NAME as a string that is never run as
+ * code. While a script runs for a handle, these
  * members throw error 53 when they concern another project than `project`: removeWorkingStore,
  * copyAssets, duplicateAsset, moveAssets, renameAsset, deleteAssets, removeReplicas,
  * deleteVersions, removeAlternates, removeMembers, getLoginPassword and genericCall of MVProject;
@@ -105,7 +106,8 @@ QSessionRef GetSession(void);
 /* Runs a save-a-version script, and answers whether the host may go on. The script sees the globals
  * gMVProject, gMVAssetContainer and gMVCustomParameter, which are dead afterwards, and agrees by
  * setting gMVSubmit. Unless it fails, `attributes` then holds what it left in gMVCustomParameter.
- * With false, `status` is an error whose code is -1 when the script failed and 1 when it declined.
+ * With false, `status` is an error whose code is -1 when the script failed and 1 when it declined;
+ * it holds no text: the reason for a failure goes to the standard output.
  */
 bool RunScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script, QContainerRef assets,
                QAttributeListRef attributes, QStatusRef status);

@@ -81,6 +81,22 @@ TEST_F(HostScripts, TheScriptDecidesAndEditsTheAttributes) {
   EXPECT_EQ(run("gMVSubmit"), "false");
 }
 
+// The name after "?" is the host's text, handed over as it stands: nothing in it is run.
+TEST_F(HostScripts, ACustomScriptsNameIsOnlyAName) {
+  run("var names = []; function loadNewInst(name) { names.push(name); gMVSubmit = true }");
+  for (const std::string name : {"x'); LAST = 'INJECTED'; ('", "it's", R"(back\slash)",
+                                 R"(" + (LAST = 1) + ")", "line\nbreak", "\u00e9 \\u0041"}) {
+    EXPECT_TRUE(runScript("?" + name).mayGoOn) << name;
+    EXPECT_EQ(run("names.pop()"), name);
+  }
+  EXPECT_EQ(run("typeof LAST"), "undefined");
+
+  run("loadNewInst = undefined");
+  const Outcome missing = runScript("?name");
+  EXPECT_EQ(missing.statusCode, -1);
+  EXPECT_THAT(missing.output, testing::StartsWith("Error: "));
+}
+
 TEST_F(HostScripts, AnExceptionInTheEvaluatorIsAFailure) {
   const auto exhaustMemory = [] { throw std::bad_alloc(); };
   engine->getGlobalObject().putByName("unprintable", KtCore::makeRef<Reentry>(exhaustMemory));
