@@ -70,7 +70,9 @@ void Terminate(void);
  * any. Does nothing without an SDK handle. */
 bool PollParleyn2(void);
 
-/* For a host with nothing else to do: sleeps until PollParleyn2 has work, at most that long. */
+/* For a host with nothing else to do: sleeps until PollParleyn2 has work, at most that long.
+ * kMVWaitForever waits as long as it takes; any other negative number waits as 0 does, not at all.
+ */
 enum { kMVWaitForever = -1 };
 void WaitParleyn(int32_t milliseconds);
 
