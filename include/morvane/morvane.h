@@ -97,12 +97,13 @@ QSessionRef GetSession(void);
  *
  * A script's value, or its error, is written to the standard output. A script text "?NAME" calls
  * loadNewInst(NAME), a function that the host defines, with NAME as a string that is never run as
- * code. While a script runs for a handle, these
- * members throw error 53 when they concern another project than `project`: removeWorkingStore,
- * copyAssets, duplicateAsset, moveAssets, renameAsset, deleteAssets, removeReplicas,
- * deleteVersions, removeAlternates, removeMembers, getLoginPassword and genericCall of MVProject;
- * renameProject, copyProject and deleteProject of MVServer; rename, move and copy of MVNode. Other
- * members, such as setProjectMetadata, are not refused.
+ * code. While a script runs for a handle, these members throw error 53 when they concern another
+ * project than `project`: removeWorkingStore, copyAssets, duplicateAsset, moveAssets, renameAsset,
+ * deleteAssets, removeReplicas, deleteVersions, removeAlternates, removeMembers, getLoginPassword
+ * and genericCall of MVProject; renameProject, copyProject and deleteProject of MVServer; rename,
+ * move and copy of MVNode. Other members, such as setProjectMetadata, are not refused. A reference
+ * of another kind than its parameter names (a status given as a menu item, a string as a project)
+ * counts as null in these calls.
  */
 
 /* Runs a save-a-version script, and answers whether the host may go on. The script sees the globals
