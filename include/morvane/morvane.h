@@ -39,7 +39,8 @@ typedef struct MVText MVText;
  * The first start of either kind sets up what the process shares, from its arguments:
  *
  *   getProc        the host's broker; null makes the library start one and load the product core
- *   session        the host's session on that broker; null makes the library create one
+ *   session        the host's session on that broker; null, or a reference of another kind, makes
+ *                  the library create one
  *   configuration  a word that the toolkit keeps for the host
  */
 
