@@ -17,7 +17,7 @@ using namespace KtCore;
 
 namespace {
 
-// One library can be reached under two paths.
+// The interfaces whose classes are registered: one library's code never registers twice.
 std::set<ClientServerRecord::ClientInterface> registeredInterfaces;
 
 // Whether scripts reach the name already: as another class, or as a global of an engine, which the
