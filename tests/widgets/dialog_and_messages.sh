@@ -16,32 +16,22 @@ morvane-run -e '
 host=$!
 exec 4<output
 
-# ask BODY: what the host answers to a message of that body.
-ask() {
-  morvane-run -e '
-    var message = new Parleyn();
-    message.target = "morvane-3.0";
-    message.body = '"'$1'"';
-    message.onResult = function (result) { print(result.body); };
-    if (!message.send(60)) print("no answer");'
-}
-
 read -r line <&4
 [[ $line == dialog ]] || fail "the host printed \"$line\""
 # A dialog that a message shows answers messages in its turn.
-ask 'inner = new Window("dialog", "Inner"); inner.onShow = function () { print("inner"); }; inner.show()' \
+in_host 'inner = new Window("dialog", "Inner"); inner.onShow = function () { print("inner"); }; inner.show()' \
   >inner.log &
 read -r line <&4
 [[ $line == inner ]] || fail "the host printed \"$line\""
-expect 0 'inner closing' ask 'inner.close(5); "inner closing"'
+expect 0 'inner closing' in_host 'inner.close(5); "inner closing"'
 wait $!
 [[ $(cat inner.log) == 5 ]] || fail "the inner dialog answered \"$(cat inner.log)\""
-expect 0 'closing' ask 'dialog.close(7); "closing"'
+expect 0 'closing' in_host 'dialog.close(7); "closing"'
 read -r line <&4
 [[ $line == 'closed with 7' ]] || fail "the dialog ended with \"$line\""
 
 read -r line <&4
-expect 0 'object' ask 'typeof dialog'
+expect 0 'object' in_host 'typeof dialog'
 await_focus Question
 xdotool key Return
 read -r line <&4
