@@ -158,6 +158,12 @@ TEST(Durability, AChangeThatCannotBeCommittedLeavesTheWorkingFolderAsItWas) {
     EXPECT_OK(test.change()) << test.label;
   }
 
+  QProject other;
+  ann.server.CreateProject(text("Q"), QString(), other, {});
+  EXPECT_CODE(withoutRoom([&] { return ann.session.MountProjectAt(other, text("fresh")); }),
+              kDiskFailure);
+  EXPECT_FALSE(fs::exists("fresh"));
+
   // What came back is a replica, as if it had never gone.
   EXPECT_EQ(readFile("ann/gone"), "clean");
   writeFile("ann/gone", "edited again");
