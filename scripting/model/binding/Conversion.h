@@ -131,7 +131,7 @@ struct Conversion<KtCore::String> {
   static KtCore::String read(const Argument& argument) { return argument.value().getString(); }
 };
 
-// Any value fits but a text that holds a NUL, which the value's own text does for a string only.
+// Any value fits, by its text, unless that text holds a NUL.
 template <>
 struct Conversion<AnyText> {
   static constexpr const char* kTypeName = "string";
