@@ -14,10 +14,6 @@ namespace {
 // billions of holes could not be interrupted.
 constexpr int32_t kMaxListLength = 65536;
 
-bool holdsNul(const KtCore::String& text) {
-  return text.view().find(u'\0') != std::u16string_view::npos;
-}
-
 Mismatch testText(const Variant& value) {
   return holdsNul(value.getString()) ? Mismatch::kHoldsNul : Mismatch::kNone;
 }
@@ -26,6 +22,10 @@ Mismatch testText(const Variant& value) {
 
 Bytes::Bytes(const void* first, int32_t size) {
   if (first && size > 0) data.assign(static_cast<const char*>(first), size);
+}
+
+bool holdsNul(const KtCore::String& text) {
+  return text.view().find(u'\0') != std::u16string_view::npos;
 }
 
 QString coreText(const KtCore::String& text) {

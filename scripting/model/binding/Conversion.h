@@ -43,6 +43,7 @@ struct AnyText {
 // a NUL is refused with UnfitArgument: cut short, it would name another path, part, namespace or
 // value than the script gave. Every text that scripts hand to the core is made here.
 orvex::q::QString coreText(const KtCore::String& text);
+bool holdsNul(const KtCore::String& text);
 
 // A new plain object of the current engine; undefined when it cannot be made.
 Variant makePlainObject(const KtCore::PropertyList& properties);
