@@ -50,7 +50,16 @@ var ACTUAL_ROWS = {
       "([store.md](store.md#operations))",
   "ExternalObject/search":
       "`search(specifier: string)` File: the library that `new ExternalObject` would load; " +
-      "throws 48 when there is none, 8 without \"lib:\", 20 without an argument",
+      "throws 48 when there is none, 8 without \"lib:\", 20 without an argument. A File only " +
+      "names a file: it has no members, and a script cannot read the file's bytes",
+};
+
+// Notes that follow a row, keyed as ACTUAL_ROWS; given the row's arguments, null for none.
+var ROW_NOTES = {
+  "MVSession/pushNotifyCallback": function (parameters) {
+    return parameters.length < 2 ? null :
+        "userData must be an object or a function (a text, a number or null throws 47)";
+  },
 };
 
 function actualType(key) {
@@ -80,7 +89,10 @@ function describeRow(line, heading) {
   if (name === "new") return "`new " + type + "(" + items.slice(1).join(", ") + ")`";
   if (type === "Object") type += resultFields(name, items.slice(1));
   if (kind === METHOD) name += "(" + (fields[2] ? items.slice(1).join(", ") : "...") + ")";
-  return "`" + name + "`" + (type ? " " + type : "") + (kind === READ_ONLY ? ", read-only" : "");
+  var hasNote = Object.prototype.hasOwnProperty.call(ROW_NOTES, key);
+  var note = hasNote ? ROW_NOTES[key](items.slice(1)) : null;
+  return "`" + name + "`" + (type ? " " + type : "") + (kind === READ_ONLY ? ", read-only" : "") +
+         (note ? ": " + note : "");
 }
 
 function describeMembers(object, heading) {
