@@ -76,3 +76,14 @@ window_painted() {
   done
   fail "$name: $shown of the $pixels pixels of $area show the window's background"
 }
+
+# in_host CODE: has the process that answers to morvane-3.0 evaluate CODE, which holds no single
+# quote, and prints the value; "no answer" when none came within a minute.
+in_host() {
+  morvane-run -e "
+    var message = new Parleyn();
+    message.target = 'morvane-3.0';
+    message.body = '$1';
+    message.onResult = function (result) { print(result.body); };
+    if (!message.send(60)) print('no answer');"
+}
