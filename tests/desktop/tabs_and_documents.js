@@ -26,12 +26,14 @@ test("the workspace's proxy goes by the workspace's name", function () {
   assertEqual([proxy.type, desk.findElement("desk"), Window.find("desk")], ["application", proxy, proxy]);
 });
 
-// Members that the host hid, as a script that looks for them sees them.
+// Members that the host hid, as a script that looks for them sees them: neither there nor listed,
+// and reading, calling or writing one fails with 2.
 function assertWithout(element, names) {
   names.forEach(function (name) {
-    assertEqual([typeof element[name], name in element, element.hasOwnProperty(name)],
-                ["undefined", false, false], name);
+    assertEqual([name in element, element.hasOwnProperty(name)], [false, false], name);
     assertEqual(Object.keys(element).indexOf(name), -1, name + " is not listed");
+    assertThrows(2, function () { return element[name]; }, name + " cannot be read");
+    assertThrows(2, function () { element[name](); }, name + " cannot be called");
     assertThrows(2, function () { element[name] = 1; }, name + " cannot be written");
   });
 }
