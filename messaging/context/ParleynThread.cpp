@@ -52,7 +52,7 @@ ParleynThread::BetweenCycles::BetweenCycles(ParleynThread& thread) : thread_(thr
 ParleynThread::BetweenCycles::~BetweenCycles() { thread_.unlock(); }
 
 void ParleynThread::runCycle() {
-  // The messages are handed out while the cycle runs.
+  // Each message is handed over before receiveMessages returns, so within the cycle.
   receiveMessages(*stream_, [this](Parleyn::Message& message) REQUIRES(this) { answer(message); });
   for (int i = 0; Parleyn* endpoint = context_.getEndpoint(i); ++i) {
     endpoint->processIncoming(Parleyn::kAnySerial, false);

@@ -37,13 +37,13 @@ void consume(std::span<iovec> pieces, size_t count) {
 CFRef<RemotePort*> RemotePort::find(CFStringRef name) {
   Cache& known = cache();
   locking::MutexLock lock(known.mutex);
-  auto& ports = known.ports;
-  if (const auto cached = ports.find(name->units()); cached != ports.end()) return cached->second;
+  const auto cached = known.ports.find(name->units());
+  if (cached != known.ports.end()) return cached->second;
 
   CFRef port(new RemotePort(name->utf8()));
   if (locking::MutexLock fresh(port.get()->mutex_); !port.get()->reconnect()) return {};
-  std::erase_if(ports, [](const auto& entry) { return entry.second.get()->isAbandoned(); });
-  ports.emplace(name->units(), port);
+  std::erase_if(known.ports, [](const auto& entry) { return entry.second.get()->isAbandoned(); });
+  known.ports.emplace(name->units(), port);
   return port;
 }
 
