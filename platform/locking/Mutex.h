@@ -45,7 +45,7 @@ class SCOPED_CAPABILITY MutexLock {
 
   // Let the mutex go while waiting on `condition` until `done` holds; `waitFor` also ends when
   // `limit` has passed, and answers `done`. `done` is called with the mutex held, which a lambda
-  // that reads what the mutex guards says with REQUIRES.
+  // that reads what the mutex guards says with REQUIRES, and must not throw.
   template <class Done>
   void wait(std::condition_variable& condition, Done done) {
     std::unique_lock held(mutex_.mutex_, std::adopt_lock);
