@@ -1,5 +1,8 @@
 #include "frame/MessagingLink.h"
 
+#include <morvane/morvane.h>
+
+#include <algorithm>
 #include <atomic>
 
 #include "frame/MVIDEBackend.h"
@@ -64,7 +67,10 @@ bool MessagingLink::pump() {
 }
 
 void MessagingLink::wait(int32_t milliseconds) {
-  const auto limit = milliseconds < 0 ? Parleyn::kForever : std::chrono::milliseconds(milliseconds);
+  // Only kMVWaitForever waits without end; another negative limit is taken as 0.
+  const auto limit = milliseconds == kMVWaitForever
+                         ? Parleyn::kForever
+                         : std::chrono::milliseconds(std::max(milliseconds, 0));
   Parleyn::waitForMessages([] { return woken.exchange(false); }, limit);
 }
 
