@@ -15,10 +15,12 @@ expect() {
 }
 
 # start_x_server WIDTHxHEIGHT: a private X server, as DISPLAY, with its process id in `x_server`.
-# Returns once the server answers; the caller ends it with stop_x_server.
+# Returns once the server answers; the caller ends it with stop_x_server. The server does not reset
+# when its last client leaves: a program that connects during a reset is turned away, and xdotool's
+# short connections make the server's client count fall to zero again and again.
 start_x_server() {
   mkfifo display
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>x_server.log &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display 2>x_server.log &
   x_server=$!
   local number='' waited=0
   read -r number <display || true
