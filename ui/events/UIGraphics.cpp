@@ -105,16 +105,12 @@ Variant objectOrUndefined(T* object) {
   return object ? Variant(object) : Variant();
 }
 
-// Every element that draws has a graphics object, so they share the name.
-const String& className() {
-  static const lifetime::Forever<const String> name("WexelGraphics");
-  return *name;
-}
-
 }  // namespace
 
 UIGraphics::UIGraphics(ElementBase* element)
-    : LiveObject(&className()), element_(element), currentPath_(makeRef<UIPath>()) {
+    : LiveObject(&lifetime::forever<String, "WexelGraphics">()),
+      element_(element),
+      currentPath_(makeRef<UIPath>()) {
   static const LivePropertyManager manager(kTable);
   setPropertyManager(&manager);
 }
