@@ -69,6 +69,18 @@ TEST_F(ScriptMenus, HandlersDescribeAndRunTheirItems) {
   EXPECT_FALSE(execute(stray));
 }
 
+// The core would keep the texts only up to their NULs: both items would run as "tools/x".
+TEST_F(ScriptMenus, AnItemWhoseTextHoldsANulIsLeftOut) {
+  addHandlers(R"(Morvane.registerMenuHandler({onDisplay: function () {
+    return [{displayName: "Delete all", menuID: "x\0all"}, {displayName: "Delete\0 all", menuID: "y"},
+            {displayName: "Delete one", menuID: "x\0one"}, {displayName: "Keep", menuID: "z"}];
+  }}))");
+  QCustomMenuList menu;
+  EXPECT_TRUE(createMenu(menu));
+  ASSERT_EQ(menu.Size(), 1);
+  EXPECT_EQ(describe(menu.GetAt(0)), "Keep tools/z 0 modal");
+}
+
 TEST_F(ScriptMenus, AHandlerWithoutItemsAddsNone) {
   addHandlers(R"(var first = {onDisplay: function () { return [{}] }}, last = {};
                  Morvane.registerMenuHandler(first);
