@@ -221,7 +221,7 @@ Variant LayoutPass::sizeToArrange(ElementBase& child) {
   Variant size;
   if (child.isContainer()) {
     Error errors;
-    throwIfFailed(layoutElement(child, mode_, strict_, &errors), errors);
+    throwIfFailed(layoutElement(child, mode_, strict_, &errors), std::move(errors));
     if (mode_ != LayoutMode::kInitial) size = child.getProperty(PropertyID::kPreferredSize);
   }
   if (!size.isDefined()) size = child.getProperty(PropertyID::kSize);
@@ -278,10 +278,11 @@ void LayoutPass::applyChildBounds() {
 void LayoutPass::arrangeContentOf(ElementBase& child, const LayoutChildRecord& record) {
   Error errors;
   if (mode_ == LayoutMode::kResizing) {
-    throwIfFailed(resizeElement(child, strict_, &errors), errors);
+    throwIfFailed(resizeElement(child, strict_, &errors), std::move(errors));
   } else if (record.horizontal.alignment == Alignment::kFill ||
              record.vertical.alignment == Alignment::kFill) {
-    throwIfFailed(layoutElement(child, LayoutMode::kStretched, strict_, &errors), errors);
+    throwIfFailed(layoutElement(child, LayoutMode::kStretched, strict_, &errors),
+                  std::move(errors));
   }
 }
 
