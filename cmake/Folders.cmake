@@ -9,7 +9,8 @@
 #   HIDES   what only its sources need, third-party libraries above all
 #   EXCEPT  subfolders that are targets of their own
 #
-# Every folder's sources may also use platform/lifetime, whose headers go nowhere else.
+# Every folder's sources may also use platform/lifetime, whose headers go nowhere else, and every
+# folder's headers platform/locking.
 function(morvane_folder target kind)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;HIDES;EXCEPT")
 
@@ -21,7 +22,8 @@ function(morvane_folder target kind)
 
   morvane_header_tree(${target} tree)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${tree}>)
-  target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES} $<BUILD_INTERFACE:lifetime>)
+  target_link_libraries(${target} PUBLIC ${arg_USES} $<BUILD_INTERFACE:locking>
+                        PRIVATE ${arg_HIDES} $<BUILD_INTERFACE:lifetime>)
 
   if(kind STREQUAL SHARED)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME morvane-${target} VERSION ${PROJECT_VERSION}

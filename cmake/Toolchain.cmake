@@ -20,6 +20,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -fvisibility-inlines-hidden")
 
 # Ids are four-character codes, written as character literals.
 add_compile_options(-Wall -Wextra -Wno-multichar -fno-semantic-interposition)
+# Clang checks the lock rules that platform/locking/ThreadSafety.h spells.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  add_compile_options(-Wthread-safety -Wthread-safety-beta)
+endif()
 if(MORVANE_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -38,8 +38,11 @@ void CoreConnection::connect(KDXGetProcAddressProc getProc, QSessionRef hostSess
 
   if (broker_ == Broker::kAttached && hostSession) {
     Dorlib::LoadInterfaces();
-    session_ = QSession(hostSession);
-    return;
+    // A reference of another kind is no session: the library then makes its own, as without one.
+    if (orvex::q::IsNullOrKind(hostSession)) {
+      session_ = QSession(hostSession);
+      return;
+    }
   }
 
   const bool coreStarted = AcquireCoreFramework(getProc);

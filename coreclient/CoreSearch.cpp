@@ -1,10 +1,12 @@
 #include "coreclient/CoreSearch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -42,42 +44,71 @@ std::string takePath(CFURLRef ownedURL) {
   return path ? path.get()->utf8() : "";
 }
 
-CFRef<CFBundleRef> bundleIn(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return {};
-  const CFRef url(CFURLCreateWithFileSystemPath(
-      kCFAllocatorDefault, makeCFString(folder + "/" + name).get(), kCFURLPOSIXPathStyle, true));
-  return CFRef(CFBundleCreate(kCFAllocatorDefault, url.get()));
+// A relative support folder is taken from the library's folder, so that it moves with the tree.
+std::string supportFolderFrom(const std::string& libraryFolder) {
+  const std::filesystem::path configured = MORVANE_SUPPORT_FOLDER;
+  if (configured.is_absolute() || configured.empty()) return configured;
+  return libraryFolder.empty() ? "" : (std::filesystem::path(libraryFolder) / configured).string();
 }
+
+// Looks in one folder after the other, and remembers where it looked.
+class Search {
+ public:
+  explicit Search(const std::string& name) : name_(name) {}
+
+  CFRef<CFBundleRef> in(const std::string& folder) {
+    if (folder.empty()) return {};
+    const std::string path = folder + "/" + name_;
+    if (std::ranges::find(tried_, path) == tried_.end()) tried_.push_back(path);
+    const CFRef url(CFURLCreateWithFileSystemPath(kCFAllocatorDefault, makeCFString(path).get(),
+                                                  kCFURLPOSIXPathStyle, true));
+    return CFRef(CFBundleCreate(kCFAllocatorDefault, url.get()));
+  }
+
+  [[noreturn]] void giveUp() const {
+    std::string places;
+    for (const std::string& path : tried_) places += "  " + path + "\n";
+    std::fprintf(stderr, "Fatal error - missing component\n%s was looked for in:\n%s",
+                 name_.c_str(), places.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string> tried_;
+};
 
 }  // namespace
 
 SearchRoots SearchRoots::ofThisProcess() {
   SearchRoots roots;
   if (const CFRef library(CFBundleCreateWithAddress(kDefaultVersion)); library) {
-    roots.besideLibrary =
-        std::filesystem::path(takePath(CFBundleCopyBundleURL(library.get()))).parent_path();
+    roots.besideLibrary = std::filesystem::path(takePath(CFBundleCopyBundleURL(library.get())))
+                              .parent_path()
+                              .lexically_normal()
+                              .string();
   }
   if (CFBundleRef application = CFBundleGetMainBundle()) {
     roots.privateFrameworks = takePath(CFBundleCopyPrivateFrameworksURL(application));
   }
-  roots.support = MORVANE_SUPPORT_FOLDER;
+  roots.support = supportFolderFrom(roots.besideLibrary);
   return roots;
 }
 
 CFRef<CFBundleRef> FindComponentBundle(const std::string& name, const SearchRoots& roots) {
-  if (auto bundle = bundleIn(roots.besideLibrary, name)) return bundle;
+  Search search(name);
+  if (auto bundle = search.in(roots.besideLibrary)) return bundle;
   if (std::getenv("ORVEXMV_USELOCAL_LIBS")) {
-    if (auto bundle = bundleIn(roots.privateFrameworks, name)) return bundle;
+    if (auto bundle = search.in(roots.privateFrameworks)) return bundle;
   }
 
   std::string version = kDefaultVersion;
   ReadPatchesVersion(roots.support, version);
-  const std::string versioned = roots.support.empty() ? "" : roots.support + "/" + version;
-  if (auto bundle = bundleIn(versioned, name)) return bundle;
-  if (auto bundle = bundleIn(roots.privateFrameworks, name)) return bundle;
-
-  std::fprintf(stderr, "Fatal error - missing component\n%s/%s\n", versioned.c_str(), name.c_str());
-  std::exit(EXIT_FAILURE);
+  if (auto bundle = search.in(roots.support.empty() ? "" : roots.support + "/" + version)) {
+    return bundle;
+  }
+  if (auto bundle = search.in(roots.privateFrameworks)) return bundle;
+  search.giveUp();
 }
 
 void ReadPatchesVersion(const std::string& supportFolder, std::string& version) {

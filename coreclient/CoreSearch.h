@@ -11,6 +11,8 @@ struct SearchRoots {
   std::string privateFrameworks;  // of the host application
   std::string support;            // has a subfolder for each version of the core
 
+  // The support folder is the build's MORVANE_SUPPORT_FOLDER, by default "morvane" in the
+  // library's folder: lib/morvane under the install prefix.
   static SearchRoots ofThisProcess();
 };
 
@@ -21,7 +23,8 @@ struct SearchRoots {
 //   3. the support folder's subfolder for the version that this client is to use;
 //   4. the private frameworks.
 //
-// When none has, it says so on standard error and ends the process with status 1.
+// When none has, it says so on standard error, with every place it looked, and ends the process
+// with status 1.
 CFRef<CFBundleRef> FindComponentBundle(const std::string& name,
                                        const SearchRoots& roots = SearchRoots::ofThisProcess());
 

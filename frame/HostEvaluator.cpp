@@ -9,11 +9,19 @@ using namespace KtCore;
 
 namespace {
 
-Code evaluateAndReport(KtScript::Engine& engine, String text) {
-  if (text.startsWith("?")) text = String::print("loadNewInst ('%ls')", text.substr(1).strip());
+// A text of the form "?NAME" asks the host's own `loadNewInst` for the custom script NAME. The
+// name is the host's input and reaches the function as a string, never as code.
+void run(KtScript::Engine& engine, const String& text, Variant& result) {
+  if (text.startsWith("?")) {
+    engine.callMethod(&engine.getGlobalObject(), "loadNewInst", {text.substr(1).strip()}, &result);
+  } else {
+    engine.evaluate(text, &result);
+  }
+}
 
+Code evaluateAndReport(KtScript::Engine& engine, const String& text) {
   Variant result;
-  engine.evaluate(text, &result);
+  run(engine, text, result);
   const Error error = engine.getError();
   if (error.empty() && result.isDefined()) {
     Console::write(String::print("Result: %ls\n", result.getString()));

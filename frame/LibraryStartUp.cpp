@@ -32,6 +32,13 @@ orvex::q::QSession LibraryStartUp::session() const {
 
 void LibraryStartUp::setUp() {
   connection_.emplace(KDXGetGetProcAddress(), nullptr);
+  // A host that links this library has its classes and constants already. They stay the host's:
+  // this start-up adds none of its own, so that its end takes none away from the host's scripts.
+  if (LiveObject::getFactory(Morvane::kClassName)) {
+    isSetUp_ = true;
+    return;
+  }
+
   if (KtScript::Engine* engine = KtScript::Engine::getCurrent())
     addGlobals(engine->getGlobalObject());
 

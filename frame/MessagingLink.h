@@ -7,6 +7,9 @@
 namespace KtObjects {
 class Parleyn;
 }
+namespace carbon {
+struct LoopTimer;
+}
 
 namespace MVScripting {
 
@@ -37,12 +40,20 @@ class MessagingLink {
   // Delivers the product core's queued notifications too. Answers whether it handled a message.
   static bool pump();
 
+  // PollParleyn2: the pump, while an SDK handle runs. While the endpoint is open it also runs in
+  // every loop that dispatches the toolkit's events, where the host has no turn to call it: a
+  // dialog's, a standard alert's, a script's `update`.
+  static bool poll();
+
   // See WaitParleyn and WakeParleyn in <morvane/morvane.h>.
   static void wait(int32_t milliseconds);
   static void wake();
 
  private:
+  void closeEndpoint();
+
   std::unique_ptr<KtObjects::Parleyn> endpoint_;
+  carbon::LoopTimer* pumpTimer_ = nullptr;  // while the endpoint is open
   std::unique_ptr<MVIDEBackend> debugger_;  // ends before the endpoint
   const KtScript::Engine* served_ = nullptr;
 };

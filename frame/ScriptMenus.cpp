@@ -1,6 +1,9 @@
 #include "frame/ScriptMenus.h"
 
+#include <optional>
+
 #include "frame/SDKContext.h"
+#include "scripting/model/binding/Conversion.h"
 #include "scripting/objects/ObjectClasses.h"
 
 namespace MVScripting {
@@ -56,8 +59,9 @@ class ItemDescription {
   ItemDescription(KtScript::Engine& engine, const Variant& object)
       : engine_(engine), object_(object) {}
 
-  QCustomMenu createItem(const QSession& session, const QProject& project, const String& location,
-                         uint16_t handlerIndex) {
+  // None for an item that cannot be told apart from another.
+  std::optional<QCustomMenu> createItem(const QSession& session, const QProject& project,
+                                        const String& location, uint16_t handlerIndex) {
     const String displayName = read("displayName").getString();
     const String menuID = location + "/" + read("menuID").getString();
     const bool isEnabled = read("isEnabled").getBool();
@@ -65,6 +69,8 @@ class ItemDescription {
     const bool isDivider = read("isDivider").getBool();
     const bool isModal = read("isCommandModalUI", true).getBool();
     const bool notifiesProgress = read("isCommandNotifyingProgress").getBool();
+    // The core keeps a text up to its NUL, so such an item would show, and be chosen, as another.
+    if (holdsNul(displayName) || holdsNul(menuID)) return std::nullopt;
     return session.CreateCustomMenu(project, QString(), QString(displayName.chars()),
                                     QString(menuID.chars()), isEnabled, hasSubItems, isDivider,
                                     isModal, notifiesProgress, handlerIndex);
@@ -97,8 +103,10 @@ bool createMenu(Morvane& handle, const MenuSubject& subject, const QString& loca
     lastSucceeded =
         caller.call(Variant(handle.menuHandlers()[index]), "onDisplay", locationText, items);
     for (const Variant& description : engine->getArrayElements(items, 0, kMostItemsPerHandler)) {
-      menuList.Add(ItemDescription(*engine, description)
-                       .createItem(session, subject.project, locationText, index));
+      const std::optional<QCustomMenu> item =
+          ItemDescription(*engine, description)
+              .createItem(session, subject.project, locationText, index);
+      if (item) menuList.Add(*item);
     }
   }
   return lastSucceeded;

@@ -11,7 +11,8 @@ With --serve it goes on answering messages from other applications, until SIGINT
 
 SIGINT, SIGTERM or SIGHUP ends the script and shuts the SDK down as at a normal end; a second one,
 or five seconds without an end, ends the process at once, for a script that is held in a modal
-dialog or another native call.
+dialog or another native call. SIGXFSZ is ignored: a write beyond the file-size limit fails the
+item that makes it, as a full disk does.
 
 Exit status: 0 when the script ends normally, also when a signal stops --serve after it; 1 after an
 uncaught error; 2 for bad usage or an unreadable file; 128 + the signal's number when a signal

@@ -2,6 +2,8 @@
 
 #include <morvane/morvane.h>
 
+#include <csignal>
+
 #include "host/CommandLine.h"
 #include "host/StopSignals.h"
 #include "host/WindowLoop.h"
@@ -77,6 +79,9 @@ int run(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond the file-size limit then fails with EFBIG, which the store reports for the one
+  // item, as it does a full disk.
+  signal(SIGXFSZ, SIG_IGN);
   const std::optional<CommandLine> command = CommandLine::parse({argv + 1, argv + argc});
   if (!command) {
     Console::writeError(CommandLine::kUsage);

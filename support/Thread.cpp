@@ -1,10 +1,10 @@
 #include "support/Thread.h"
 
-#include <condition_variable>
 #include <ctime>
-#include <mutex>
 #include <system_error>
 #include <thread>
+
+#include "platform/locking/Mutex.h"
 
 namespace KtObjects {
 
@@ -13,21 +13,21 @@ struct ThreadData : KoHeap {
 
   // Only the first decision counts. Answers the one that holds.
   Gate decide(Gate decision) {
-    std::lock_guard lock(mutex);
+    locking::MutexLock lock(mutex);
     if (gate == Gate::kClosed) gate = decision;
     decided.notify_all();
     return gate;
   }
 
   Gate awaitDecision() {
-    std::unique_lock lock(mutex);
-    decided.wait(lock, [this] { return gate != Gate::kClosed; });
+    locking::MutexLock lock(mutex);
+    lock.wait(decided, [this]() REQUIRES(mutex) { return gate != Gate::kClosed; });
     return gate;
   }
 
-  std::mutex mutex;
+  locking::Mutex mutex;
   std::condition_variable decided;
-  Gate gate = Gate::kClosed;
+  Gate gate GUARDED_BY(mutex) = Gate::kClosed;
   std::thread thread;
 };
 

@@ -86,6 +86,28 @@ inline constexpr const char* kCoreTypeName<QCUser> = "QCUser";
 template <>
 inline constexpr const char* kCoreTypeName<QCVersion> = "QCVersion";
 
+// Kinds that the core can tell a reference from outside to be.
+template <>
+inline constexpr const char* kCoreTypeName<QCAttributeList> = "QCAttributeList";
+template <>
+inline constexpr const char* kCoreTypeName<QCContainer> = "QCContainer";
+template <>
+inline constexpr const char* kCoreTypeName<QCCustomMenu> = "QCCustomMenu";
+template <>
+inline constexpr const char* kCoreTypeName<QCCustomScript> = "QCCustomScript";
+template <>
+inline constexpr const char* kCoreTypeName<QCSession> = "QCSession";
+template <>
+inline constexpr const char* kCoreTypeName<QCStatus> = "QCStatus";
+template <>
+inline constexpr const char* kCoreTypeName<QCString> = "QCString";
+
+// Whether a raw reference is null or of that kind.
+template <class Kind>
+bool IsNullOrKind(Kind* ref) {
+  return !ref || QBase(ref).SupportsCoreType(kCoreTypeName<Kind>);
+}
+
 // A handle on an object of one kind: null at first, and copies share the object.
 template <class Kind>
 class QHandle : public QBase {

@@ -60,16 +60,28 @@ function ask(headers, body) {
 
 function command(name, body) { return ask({Command: name}, body); }
 
-function nextNotification() {
-  waitFor(function () { return notifications.length > 0; });
-  return notifications.shift();
+// The next notification that `wanted` (a list of commands) names. Others that come first, such as
+// the Print of a line that the file printed, are passed over.
+function take(wanted) {
+  while (notifications.length > 0) {
+    var note = notifications.shift();
+    if (wanted.indexOf(note.headers.Command) >= 0) return note;
+  }
+  return null;
+}
+
+function nextNotification(wanted) {
+  var note = null;
+  waitFor(function () { return (note = take(wanted)) !== null; });
+  return note;
 }
 
 // The file may also end, or fail, before it stops again: then its reply is there instead.
 var result = null;
 function nextBreak() {
-  waitFor(function () { return notifications.length > 0 || result !== null; });
-  return notifications.shift() || null;
+  var stop = null;
+  waitFor(function () { return (stop = take(["Break", "Error"])) !== null || result !== null; });
+  return stop;
 }
 
 function showResult() {
@@ -137,7 +149,7 @@ if (frames > 0) {
   showVariables("Frame 0");
   if (frames > 1) {
     command("SwitchFrame", "1");
-    nextNotification();    // the Frame notification
+    nextNotification(["Frame"]);
     showVariables("Frame 1");
   }
   command("StepOver");

@@ -1,16 +1,12 @@
 #include <morvane/morvane.h>
 
-#include "frame/LifeCycle.h"
 #include "frame/MessagingLink.h"
 #include "frame/Shielded.h"
 
-using MVScripting::LifeCycle;
 using MVScripting::MessagingLink;
 using MVScripting::shielded;
 
-bool PollParleyn2() {
-  return shielded([] { return LifeCycle::get().hasRunningHandle() && MessagingLink::pump(); });
-}
+bool PollParleyn2() { return shielded(MessagingLink::poll); }
 
 void WaitParleyn(int32_t milliseconds) {
   shielded([&] { MessagingLink::wait(milliseconds); });

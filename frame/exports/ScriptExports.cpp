@@ -15,9 +15,17 @@ using namespace orvex::q;
 
 namespace {
 
-template <class Ref>
-Ref valueOrNull(const Ref* handle) {
-  return handle ? *handle : nullptr;
+// A host's reference of another kind than the parameter's is taken as null, so that it is refused
+// as a null one is: the core would fail every procedure on it, and the answers of failed procedures
+// are no menu item, project or text. Only to be asked once the core is there.
+template <class Kind>
+Kind* checked(Kind* ref) {
+  return IsNullOrKind(ref) ? ref : nullptr;
+}
+
+template <class Kind>
+Kind* checked(Kind* const* ref) {
+  return ref ? checked(*ref) : nullptr;
 }
 
 // Without a session there is no core, and making any of its values would try to start one.
@@ -41,9 +49,11 @@ bool RunScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script, Q
                QAttributeListRef attributes, QStatusRef status) {
   return shielded([&] {
     if (!handle || !hasSession()) return false;
-    SaveRequest request{QProject(project), QAssetList(assets), QAttributeList(attributes)};
-    QStatus hostStatus(status);
-    return runSaveAVersion(*KtCore::Ref(handle), QCustomScript(script), request, hostStatus);
+    SaveRequest request{QProject(checked(project)), QAssetList(checked(assets)),
+                        QAttributeList(checked(attributes))};
+    QStatus hostStatus(checked(status));
+    return runSaveAVersion(*KtCore::Ref(handle), QCustomScript(checked(script)), request,
+                           hostStatus);
   });
 }
 
@@ -52,8 +62,8 @@ bool RunSaveAVersion(const char* text, int32_t length, const QProjectRef* projec
   return shielded([&] {
     const EngineHolder* holder = LifeCycle::get().holder();
     if (!holder || !hasSession()) return false;
-    SaveRequest request{QProject(valueOrNull(project)), QAssetList(valueOrNull(assets)),
-                        QAttributeList(valueOrNull(attributes))};
+    SaveRequest request{QProject(checked(project)), QAssetList(checked(assets)),
+                        QAttributeList(checked(attributes))};
     return runSaveAVersion(*holder, {text, text ? static_cast<size_t>(std::max(length, 0)) : 0},
                            request);
   });
@@ -61,8 +71,9 @@ bool RunSaveAVersion(const char* text, int32_t length, const QProjectRef* projec
 
 void SetMenuScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script) {
   shielded([&] {
-    if (!handle || !script || !hasSession()) return;
-    runCustomScript(*handle, QCustomScript(script), QProject(project), HostCall::Purpose::kMenu);
+    if (!handle || !hasSession() || !checked(script)) return;
+    runCustomScript(*handle, QCustomScript(script), QProject(checked(project)),
+                    HostCall::Purpose::kMenu);
   });
 }
 
@@ -70,8 +81,9 @@ bool CreateMenu(MVHandle* handle, QProjectRef project, QStringRef location, QCon
                 QContainerRef menuList) {
   return shielded([&] {
     if (!handle || !hasSession()) return false;
-    QCustomMenuList items(menuList);
-    return createMenu(*handle, {QProject(project), QNodeList(selection)}, QString(location), items);
+    QCustomMenuList items(checked(menuList));
+    return createMenu(*handle, {QProject(checked(project)), QNodeList(checked(selection))},
+                      QString(checked(location)), items);
   });
 }
 
@@ -79,13 +91,14 @@ bool ExecuteMenuItem(MVHandle* handle, QProjectRef project, QContainerRef select
                      QCustomMenuRef item) {
   return shielded([&] {
     if (!handle || !hasSession()) return false;
-    return executeMenuItem(*handle, {QProject(project), QNodeList(selection)}, QCustomMenu(item));
+    return executeMenuItem(*handle, {QProject(checked(project)), QNodeList(checked(selection))},
+                           QCustomMenu(checked(item)));
   });
 }
 
 void RunDialog(const QRef* asset) {
   shielded([&] {
-    if (!GetEngine() || !valueOrNull(asset) || !hasSession()) return;
+    if (!GetEngine() || !asset || !*asset || !hasSession()) return;
     if (const auto file = QCast<QAsset>(QBase(*asset))) readWorkingCopy(file);
   });
 }

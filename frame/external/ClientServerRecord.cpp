@@ -9,6 +9,7 @@
 #include "frame/external/CClientObject.h"
 #include "frame/external/LibraryCall.h"
 #include "frame/external/ServerTable.h"
+#include "platform/ktscript/Engine.h"
 
 namespace KtObjects {
 
@@ -16,8 +17,20 @@ using namespace KtCore;
 
 namespace {
 
-// One library can be reached under two paths.
+// The interfaces whose classes are registered: one library's code never registers twice.
 std::set<ClientServerRecord::ClientInterface> registeredInterfaces;
+
+// Whether scripts reach the name already: as another class, or as a global of an engine, which the
+// engine, a global component such as `print`, or a script defined. A class would take the name over
+// in every engine, and its end would take it away from them.
+bool isTaken(const String& name) {
+  if (LiveObject::getFactory(name)) return true;
+  for (const Ref<KtScript::Engine>& engine : KtScript::Engine::getAll()) {
+    Member member;
+    if (engine->getGlobalObject().getIDForName(name, member) == kOk) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -57,6 +70,7 @@ void ClientServerRecord::unregisterClasses() {
 Code ClientServerRecord::addClass(const String& name, const ClientObjectCallbacks* callbacks) {
   if (hasEnded_ || classes_.contains(name)) return kInvalidObject;
   if (name.empty()) return kBadArgument;
+  if (isTaken(name)) return kInvalidObject;
   const Ref classObject = makeRef<CClientObject>(name, *this, callbacks);
   classes_[name] = classObject;
   return LiveObject::addFactory(*classObject);

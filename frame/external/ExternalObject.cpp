@@ -1,12 +1,16 @@
 #include "frame/external/ExternalObject.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "frame/external/DynamicLibComponent.h"
 #include "frame/external/ExternalObjectFactory.h"
 #include "frame/external/LibrarySearch.h"
+#include "platform/corefoundation/CFBundle.h"
 #include "platform/ktcore/InitTerm.h"
 
 namespace KtObjects {
@@ -15,9 +19,30 @@ using namespace KtCore;
 
 namespace {
 
-// By the resolved path. A library stays here until KtCore ends, terminated or not: a terminated one
-// is not loaded again before that.
-using LibraryTable = std::map<String, Ref<DynamicLibComponent>>;
+// The file of a library's code, as the system knows it: a link to the library, a link to its code
+// or the path of the code inside its bundle all name the one library, which the system would hand
+// back as the code that is loaded already.
+struct LibraryIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  auto operator<=>(const LibraryIdentity&) const = default;
+};
+
+std::optional<LibraryIdentity> identify(const FileSpec& file) {
+  const CFRef url(CFURLCreateWithFileSystemPath(kCFAllocatorDefault,
+                                                makeCFString(file.getFullPath().view()).get(),
+                                                kCFURLPOSIXPathStyle, file.isFolder()));
+  const CFRef bundle(url ? CFBundleCreate(kCFAllocatorDefault, url.get()) : nullptr);
+  const CFRef code(bundle ? CFBundleCopyExecutableURL(bundle.get()) : nullptr);
+  const CFRef path(code ? CFURLCopyFileSystemPath(code.get(), kCFURLPOSIXPathStyle) : nullptr);
+  struct stat status {};
+  if (!path || stat(path.get()->utf8().c_str(), &status) != 0) return std::nullopt;
+  return LibraryIdentity{status.st_dev, status.st_ino};
+}
+
+// A library stays here until KtCore ends, terminated or not: a terminated one is not loaded again
+// before that.
+using LibraryTable = std::map<LibraryIdentity, Ref<DynamicLibComponent>>;
 
 LibraryTable& loadedLibraries() {
   static LibraryTable* table = nullptr;
@@ -31,8 +56,8 @@ LibraryTable& loadedLibraries() {
 
 Code obtainLibrary(const FileSpec& file, Array args, Ref<DynamicLibComponent>& library,
                    Error* errors) {
-  const String path = file.getResolvedPath();
-  const auto known = loadedLibraries().find(path);
+  const std::optional<LibraryIdentity> identity = identify(file);
+  const auto known = identity ? loadedLibraries().find(*identity) : loadedLibraries().end();
   if (known != loadedLibraries().end()) {
     library = known->second;
     return kOk;
@@ -41,7 +66,8 @@ Code obtainLibrary(const FileSpec& file, Array args, Ref<DynamicLibComponent>& l
   args.removeAt(0);
   library = makeRef<DynamicLibComponent>();
   if (const Code code = library->load(file, args, errors)) return code;
-  loadedLibraries()[path] = library;
+  // Code without a file to know it by cannot be met again under another path.
+  if (identity) loadedLibraries()[*identity] = library;
   return kOk;
 }
 

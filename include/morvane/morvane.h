@@ -39,7 +39,8 @@ typedef struct MVText MVText;
  * The first start of either kind sets up what the process shares, from its arguments:
  *
  *   getProc        the host's broker; null makes the library start one and load the product core
- *   session        the host's session on that broker; null makes the library create one
+ *   session        the host's session on that broker; null, or a reference of another kind, makes
+ *                  the library create one
  *   configuration  a word that the toolkit keeps for the host
  */
 
@@ -70,7 +71,9 @@ void Terminate(void);
  * any. Does nothing without an SDK handle. */
 bool PollParleyn2(void);
 
-/* For a host with nothing else to do: sleeps until PollParleyn2 has work, at most that long. */
+/* For a host with nothing else to do: sleeps until PollParleyn2 has work, at most that long.
+ * kMVWaitForever waits as long as it takes; any other negative number waits as 0 does, not at all.
+ */
 enum { kMVWaitForever = -1 };
 void WaitParleyn(int32_t milliseconds);
 
@@ -93,19 +96,22 @@ QSessionRef GetSession(void);
 
 /* ---- Scripts that run for the host ----
  *
- * A script's value, or its error, is written to the standard output. A script text "?NAME" runs
- * loadNewInst('NAME'), a function that the host defines. While a script runs for a handle, these
- * members throw error 53 when they concern another project than `project`: removeWorkingStore,
- * copyAssets, duplicateAsset, moveAssets, renameAsset, deleteAssets, removeReplicas,
- * deleteVersions, removeAlternates, removeMembers, getLoginPassword and genericCall of MVProject;
- * renameProject, copyProject and deleteProject of MVServer; rename, move and copy of MVNode. Other
- * members, such as setProjectMetadata, are not refused.
+ * A script's value, or its error, is written to the standard output. A script text "?NAME" calls
+ * loadNewInst(NAME), a function that the host defines, with NAME as a string that is never run as
+ * code. While a script runs for a handle, these members throw error 53 when they concern another
+ * project than `project`: removeWorkingStore, copyAssets, duplicateAsset, moveAssets, renameAsset,
+ * deleteAssets, removeReplicas, deleteVersions, removeAlternates, removeMembers, getLoginPassword
+ * and genericCall of MVProject; renameProject, copyProject and deleteProject of MVServer; rename,
+ * move and copy of MVNode. Other members, such as setProjectMetadata, are not refused. A reference
+ * of another kind than its parameter names (a status given as a menu item, a string as a project)
+ * counts as null in these calls.
  */
 
 /* Runs a save-a-version script, and answers whether the host may go on. The script sees the globals
  * gMVProject, gMVAssetContainer and gMVCustomParameter, which are dead afterwards, and agrees by
  * setting gMVSubmit. Unless it fails, `attributes` then holds what it left in gMVCustomParameter.
- * With false, `status` is an error whose code is -1 when the script failed and 1 when it declined.
+ * With false, `status` is an error whose code is -1 when the script failed and 1 when it declined;
+ * it holds no text: the reason for a failure goes to the standard output.
  */
 bool RunScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script, QContainerRef assets,
                QAttributeListRef attributes, QStatusRef status);

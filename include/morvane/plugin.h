@@ -60,7 +60,8 @@ struct MVServerTable {
   int32_t (*dumpServerClasses)(MVServerRecord* record);
   int32_t (*dumpObjectMembers)(MVObject* object);
 
-  /* 45 when the plug-in already has such a class. */
+  /* 45 when scripts reach the name already: a class of this plug-in or of anyone else (the
+   * product's, the engine's, another plug-in's), or a global of an engine, such as print. */
   int32_t (*registerClientClass)(MVServerRecord* record, const char* name,
                                  const ClientObjectCallbacks* callbacks);
 

@@ -102,11 +102,10 @@ void ParleynContext::addEndpoint(Parleyn* endpoint) {
 }
 
 void ParleynContext::removeEndpoint(Parleyn* endpoint) {
-  thread_->betweenCycles([&] {
-    ObjectLock lock(*this);
-    if (mainEndpoint_ == endpoint) mainEndpoint_ = nullptr;
-    endpoints_.remove(endpoint);
-  });
+  const ParleynThread::BetweenCycles pause(*thread_);
+  ObjectLock lock(*this);
+  if (mainEndpoint_ == endpoint) mainEndpoint_ = nullptr;
+  endpoints_.remove(endpoint);
 }
 
 ParleynConnector* ParleynContext::getConnector() const { return ParleynConnector::getDefault(); }

@@ -63,8 +63,8 @@ class ParleynContext final : public KoLockable {
 
   void shutDown();
 
-  uint32_t serialCounter_;
-  KoVector<Parleyn> endpoints_;
+  uint32_t serialCounter_ GUARDED_BY(this);
+  KoVector<Parleyn> endpoints_ GUARDED_BY(this);
   std::atomic<Parleyn*> mainEndpoint_ = nullptr;
   std::atomic<bool> logging_ = false;
   const std::unique_ptr<ParleynThread> thread_;

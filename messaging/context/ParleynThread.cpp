@@ -36,20 +36,24 @@ void ParleynThread::run() {
   while (stream_) {
     const uint64_t seen = CFRunLoopGetActivity(kCFRunLoopStandbyMode);
     if (stopping_) return;
-    if (!isSetupRunning()) betweenCycles([this] { runCycle(); });
+    if (!isSetupRunning()) {
+      BetweenCycles turn(*this);
+      runCycle();
+    }
     CFRunLoopWait(kCFRunLoopStandbyMode, seen, kPause);
   }
 }
 
-void ParleynThread::betweenCycles(const std::function<void()>& action) {
-  std::unique_lock waiting(turnstile_);
-  ObjectLock lock(*this);
-  waiting.unlock();
-  action();
+ParleynThread::BetweenCycles::BetweenCycles(ParleynThread& thread) : thread_(thread) {
+  locking::MutexLock waiting(thread.turnstile_);
+  thread.lock();
 }
 
+ParleynThread::BetweenCycles::~BetweenCycles() { thread_.unlock(); }
+
 void ParleynThread::runCycle() {
-  receiveMessages(*stream_, [this](Parleyn::Message& message) { answer(message); });
+  // Each message is handed over before receiveMessages returns, so within the cycle.
+  receiveMessages(*stream_, [this](Parleyn::Message& message) REQUIRES(this) { answer(message); });
   for (int i = 0; Parleyn* endpoint = context_.getEndpoint(i); ++i) {
     endpoint->processIncoming(Parleyn::kAnySerial, false);
     endpoint->sendQueued();

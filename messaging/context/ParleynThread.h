@@ -1,9 +1,8 @@
 #pragma once
 
-#include <mutex>
-
 #include "messaging/context/PingTable.h"
 #include "messaging/transport/InterAppStream.h"
+#include "platform/locking/Mutex.h"
 #include "support/Thread.h"
 
 namespace KtObjects {
@@ -18,8 +17,17 @@ class ParleynThread final : public Thread, public PingTable {
   // Ends the loop and waits for it.
   bool stop() override;
 
-  // Runs `action` between two cycles, however busy the thread is.
-  void betweenCycles(const std::function<void()>& action);
+  // Holds the thread's lock between two of its cycles, however busy the thread is.
+  class SCOPED_CAPABILITY BetweenCycles {
+   public:
+    explicit BetweenCycles(ParleynThread& thread) ACQUIRE(thread);
+    ~BetweenCycles() RELEASE();
+    BetweenCycles(const BetweenCycles&) = delete;
+    BetweenCycles& operator=(const BetweenCycles&) = delete;
+
+   private:
+    ParleynThread& thread_;
+  };
 
   // Empty without a port.
   KoString getStreamName() const { return stream_ ? stream_->getName() : KoString(); }
@@ -31,14 +39,16 @@ class ParleynThread final : public Thread, public PingTable {
 
  private:
   void run() override;
-  void runCycle();
-  void answer(Parleyn::Message& ping);
-  void sendPingReply(const Parleyn::Message& request, const KoString& answer);
+  void runCycle() REQUIRES(this);
+  void answer(Parleyn::Message& ping) REQUIRES(this);
+  void sendPingReply(const Parleyn::Message& request, const KoString& answer) REQUIRES(this);
 
   ParleynContext& context_;
   const std::unique_ptr<InterAppStream> stream_;
   std::atomic<bool> stopping_ = false;
-  std::mutex turnstile_;  // whoever waits for the lock holds it, so that the loop cannot push in
+
+  // Whoever waits for the lock holds this, so that the loop cannot push in.
+  locking::Mutex turnstile_ ACQUIRED_BEFORE(this);
 };
 
 }  // namespace KtObjects

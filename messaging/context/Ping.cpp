@@ -1,8 +1,6 @@
 #include "messaging/context/Ping.h"
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <optional>
 
 #include "messaging/Clock.h"
@@ -12,6 +10,7 @@
 #include "messaging/transport/InterAppStream.h"
 #include "messaging/wire/MessageGlobals.h"
 #include "platform/lifetime/Forever.h"
+#include "platform/locking/Mutex.h"
 
 namespace KtObjects {
 namespace {
@@ -26,20 +25,21 @@ constexpr int32_t kStatusWaitSeconds = 2;
 class AwaitedAnswer {
  public:
   AwaitedAnswer(BaseInterAppStream& stream, std::string_view target) : stream_(stream) {
-    std::unique_lock lock(desk_.mutex);
-    desk_.turnEnded.wait(lock, [&] { return !desk_.answers.contains(target); });
+    locking::MutexLock lock(desk_.mutex);
+    lock.wait(desk_.turnEnded,
+              [&]() REQUIRES(desk_.mutex) { return !desk_.answers.contains(target); });
     fileArrivals();  // late answers to earlier pings find no place
     place_ = desk_.answers.emplace(target, std::nullopt).first;
   }
 
   ~AwaitedAnswer() {
-    std::lock_guard lock(desk_.mutex);
+    locking::MutexLock lock(desk_.mutex);
     desk_.answers.erase(place_);
     desk_.turnEnded.notify_all();
   }
 
   std::optional<KoString> get() {
-    std::lock_guard lock(desk_.mutex);
+    locking::MutexLock lock(desk_.mutex);
     fileArrivals();
     return place_->second;
   }
@@ -48,9 +48,9 @@ class AwaitedAnswer {
   using Answers = std::map<std::string, std::optional<KoString>, std::less<>>;  // by target
 
   struct Desk {
-    std::mutex mutex;
+    locking::Mutex mutex;
     std::condition_variable turnEnded;
-    Answers answers;
+    Answers answers GUARDED_BY(mutex);
   };
 
   // Never destroyed: the message thread may be pinging while the process exits.
@@ -59,8 +59,8 @@ class AwaitedAnswer {
     return *instance;
   }
 
-  void fileArrivals() {
-    receiveMessages(stream_, [this](const Message& message) {
+  void fileArrivals() REQUIRES(desk_.mutex) {
+    receiveMessages(stream_, [this](const Message& message) REQUIRES(desk_.mutex) {
       const auto place = desk_.answers.find(message.sender.view());
       if (place == desk_.answers.end() || place->second) return;
       if (ParleynData::MessageGlobals::get().refuses(message)) return;

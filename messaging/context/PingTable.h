@@ -41,14 +41,14 @@ class PingTable {
     int64_t expiry = 0;  // seconds since 1970; 0 for never
   };
 
-  void noteStatus(std::string_view status);
-  bool isOverdue() const;
+  void noteStatus(std::string_view status) REQUIRES(lock_);
+  bool isOverdue() const REQUIRES(lock_);
 
   KoLockable lock_;
-  std::vector<PingData> rows_;
-  ParleynUtils::Timer sinceLastPump_;
-  double averagePumpInterval_ = 0;  // milliseconds; 0 until measured
-  bool waiting_ = false;
+  std::vector<PingData> rows_ GUARDED_BY(lock_);
+  ParleynUtils::Timer sinceLastPump_ GUARDED_BY(lock_);
+  double averagePumpInterval_ GUARDED_BY(lock_) = 0;  // milliseconds; 0 until measured
+  bool waiting_ GUARDED_BY(lock_) = false;
 };
 
 }  // namespace KtObjects

@@ -1,12 +1,11 @@
 #include "messaging/context/Setup.h"
 
-#include <mutex>
-
 #include "messaging/Specifier.h"
 #include "messaging/context/ParleynContext.h"
 #include "messaging/context/ParleynThread.h"
 #include "messaging/launch/LaunchParams.h"
 #include "platform/corefoundation/CFRunLoop.h"
+#include "platform/locking/Mutex.h"
 
 namespace KtObjects {
 namespace {
@@ -20,8 +19,9 @@ std::atomic<bool> begun = false;
 std::atomic<bool> threadRunning = false;
 std::atomic<bool> awaited = true;  // nothing is left for waitForSetup to do
 
-std::mutex threadMutex;                     // held while the thread is started or joined
-ParleynSetupThread* setupThread = nullptr;  // owned; see ParleynContext.cpp for why not by a type
+locking::Mutex threadMutex;  // held while the thread is started or joined
+// Owned; see ParleynContext.cpp for why not by a type.
+ParleynSetupThread* setupThread GUARDED_BY(threadMutex) = nullptr;
 
 // In milliseconds since 1970; 0 for not yet.
 std::atomic<double> startTime = 0;
@@ -101,7 +101,7 @@ bool runSetup(const KoString& specifier) {
 
 bool startSetupThread(const KoString& specifier) {
   if (begun.exchange(true)) return false;
-  std::lock_guard lock(threadMutex);
+  locking::MutexLock lock(threadMutex);
   awaited = false;
   threadRunning = true;
   setupThread = new ParleynSetupThread(specifier);
@@ -114,7 +114,7 @@ bool isSetupRunning() { return threadRunning; }
 
 void waitForSetup() {
   if (awaited) return;
-  std::lock_guard lock(threadMutex);
+  locking::MutexLock lock(threadMutex);
   if (awaited) return;
   firstWaitTime = currentMilliseconds();
   if (const std::unique_ptr<Thread> thread{std::exchange(setupThread, nullptr)}) thread->join();

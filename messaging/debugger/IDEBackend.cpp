@@ -120,6 +120,8 @@ bool IDEBackend::contextCallback() {
   IDEBackend* backend = currentBackend;
   if (!backend) return true;
   backend->pump();
+  // An evaluation that the IDE asked for at a break runs here, away from the break loop.
+  if (backend->haltIfIDEQuit()) return false;
   if (Engine* engine = Engine::getCurrent()) {
     if (IDEEngineData* data = backend->findData(*engine); data && data->takeStopRequest())
       return false;
@@ -249,6 +251,7 @@ void IDEBackend::onBreak(Engine& engine) {
 void IDEBackend::waitAtBreak(IDEEngineData& data) {
   IDEBackendData& record = *data_;
   record.waitEnded = false;
+  record.lastIDECheck = Time::getTicks();
   data.clearStopRequest();
   data.inBreakLoop = true;
   const Ref<Engine> engine = &data.engine();
@@ -259,20 +262,28 @@ void IDEBackend::waitAtBreak(IDEEngineData& data) {
     if (stillThere()) data.inBreakLoop = false;
   });
 
-  for (int64_t lastCheck = Time::getTicks();;) {
+  for (;;) {
     pump();
     if (!stillThere() || !data.inBreakLoop || record.waitEnded || data.isStopRequested() ||
-        !sleep(*engine)) {
+        !sleep(*engine) || haltIfIDEQuit()) {
       return;
     }
-    if (Time::getTicks() - lastCheck > kIDECheckInterval) {
-      lastCheck = Time::getTicks();
-      if (!Parleyn::isRunning(record.ideSpecifier)) {
-        data.debug().command(DebugAPI::kHalt, true);
-        return;
-      }
-    }
   }
+}
+
+bool IDEBackend::haltIfIDEQuit() {
+  IDEBackendData& record = *data_;
+  const auto waits = [](const auto& data) { return data->inBreakLoop; };
+  if (std::ranges::none_of(record.engines, waits)) return false;
+  if (Time::getTicks() - record.lastIDECheck <= kIDECheckInterval) return false;
+  record.lastIDECheck = Time::getTicks();
+  if (Parleyn::isRunning(record.ideSpecifier)) return false;
+  for (const auto& data : record.engines) {
+    if (!waits(data)) continue;
+    data->debug().command(DebugAPI::kHalt, true);
+    data->inBreakLoop = false;
+  }
+  return true;
 }
 
 void IDEBackend::sendBreak(const String& engineName, const XML& document) {

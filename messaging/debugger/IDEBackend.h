@@ -108,6 +108,10 @@ class IDEBackend : public KtScript::Debugger {
                                      const KtCore::XML& document) const;
   void sendFrame(IDEEngineData& data);
   void waitAtBreak(IDEEngineData& data);
+  // While an engine waits at a break, looks now and then whether the IDE still runs; once it has
+  // gone, halts the scripts that wait, with whatever the IDE had them evaluate there. Answers
+  // whether it halted them.
+  bool haltIfIDEQuit();
 
   // Engine data.
   IDEEngineData* findData(const KtCore::String& engineName) const;

@@ -56,6 +56,7 @@ struct IDEBackendData {
   std::unique_ptr<Parleyn> endpoint;
   KtCore::Context::Callback savedCallback;
   int32_t pumpingForbidden = 0;  // open NoPumping scopes
+  int64_t lastIDECheck = 0;      // in ticks, while an engine waits at a break
   bool waitEnded = false;
   bool shutdown = false;
   bool xmlMode = false;

@@ -41,13 +41,14 @@ class HandlerList : public KtObjects::KoLockable {
   // By serial number, since there may be as many handlers as open requests; oldest first.
   using Entries = std::multimap<int32_t, Entry>;
 
-  Entries::const_iterator findExact(std::string_view type, int32_t serial) const;
-  Entries::const_iterator findOrFallback(std::string_view type, int32_t serial) const;
-  Handler take(Entries::const_iterator entry);
-  std::vector<Entries::const_iterator> oldestFirst() const;
+  Entries::const_iterator findExact(std::string_view type, int32_t serial) const REQUIRES(this);
+  Entries::const_iterator findOrFallback(std::string_view type, int32_t serial) const
+      REQUIRES(this);
+  Handler take(Entries::const_iterator entry) REQUIRES(this);
+  std::vector<Entries::const_iterator> oldestFirst() const REQUIRES(this);
 
-  Entries entries_;
-  uint64_t installations_ = 0;
+  Entries entries_ GUARDED_BY(this);
+  uint64_t installations_ GUARDED_BY(this) = 0;
 };
 
 }  // namespace ParleynData

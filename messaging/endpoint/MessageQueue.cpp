@@ -65,7 +65,7 @@ void MessageQueue::expire(Notices& notices) {
   if (ParleynUtils::currentSeconds() < earliestDeadline_) return;
 
   earliestDeadline_ = kNever;
-  const auto check = [&](std::unique_ptr<Message>& message) {
+  const auto check = [&](std::unique_ptr<Message>& message) REQUIRES(this) {
     if (message->isExpired()) return notices.expired(std::move(message), name_);
     earliestDeadline_ = std::min(earliestDeadline_, message->deadline());
   };

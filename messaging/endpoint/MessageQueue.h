@@ -53,12 +53,12 @@ class MessageQueue : public KtObjects::KoLockable {
  private:
   static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
-  KtObjects::KoString name_;
-  std::deque<std::unique_ptr<Message>> messages_;
+  KtObjects::KoString name_ GUARDED_BY(this);
+  std::deque<std::unique_ptr<Message>> messages_ GUARDED_BY(this);
 
   // Apart, so that many open requests do not slow down the queue.
-  std::multimap<int32_t, std::unique_ptr<Message>> detectors_;
-  int64_t earliestDeadline_ = kNever;  // no message expires before this
+  std::multimap<int32_t, std::unique_ptr<Message>> detectors_ GUARDED_BY(this);
+  int64_t earliestDeadline_ GUARDED_BY(this) = kNever;  // no message expires before this
 };
 
 }  // namespace ParleynData

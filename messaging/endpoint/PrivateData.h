@@ -1,16 +1,15 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 
 #include "messaging/endpoint/HandlerList.h"
 #include "messaging/endpoint/MessageQueue.h"
 #include "messaging/transport/InterAppStream.h"
+#include "platform/locking/Mutex.h"
 
 namespace ParleynData {
 
-// An endpoint's state. Locks are taken in the order `receiving`, `sending`, then those of the
-// stream, the queues and the handlers.
+// An endpoint's state.
 struct PrivateData : KtObjects::KoHeap {
   std::atomic<KtObjects::ParleynContext*> context = nullptr;  // the one that lists the endpoint
 
@@ -20,10 +19,10 @@ struct PrivateData : KtObjects::KoHeap {
   bool registered = false;  // with the connector
 
   // Held from reading the port until its messages are queued, to keep them in order.
-  std::mutex receiving;
+  locking::Mutex receiving ACQUIRED_BEFORE(sending);
 
   // Held while messages are out of the outbound queue for an attempt, so that none overtakes them.
-  std::mutex sending;
+  locking::Mutex sending ACQUIRED_BEFORE(*stream, inbound, outbound, handlers);
 
   MessageQueue inbound;
   MessageQueue outbound;

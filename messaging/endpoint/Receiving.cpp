@@ -56,7 +56,7 @@ bool Parleyn::hasIncoming() {
 }
 
 bool Parleyn::receive() {
-  std::lock_guard lock(data_->receiving);
+  locking::MutexLock lock(data_->receiving);
   return data_->stream && receiveMessages(*data_->stream, [this](Message& message) {
            accept(std::make_unique<Message>(std::move(message)));
          });

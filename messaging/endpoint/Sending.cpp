@@ -206,7 +206,7 @@ bool Parleyn::failUnnamed(const Message& request, const char* text) {
 bool Parleyn::sendQueued() {
   if (!hasOutgoing()) return false;
   Notices notices;
-  std::lock_guard lock(data_->sending);
+  locking::MutexLock lock(data_->sending);
   std::set<std::string> failedTargets;
   std::vector<std::unique_ptr<Message>> unsent;
 
@@ -230,18 +230,18 @@ bool Parleyn::hasOutgoing() const { return !data_->outbound.isEmpty(); }
 
 void Parleyn::enqueue(Message message) {
   Notices notices;
-  std::lock_guard lock(data_->sending);
+  locking::MutexLock lock(data_->sending);
   data_->outbound.add(std::make_unique<Message>(std::move(message)), notices);
 }
 
 int32_t Parleyn::findQueued(std::string_view target) const {
-  std::lock_guard lock(data_->sending);
+  locking::MutexLock lock(data_->sending);
   return data_->outbound.findByTarget(target).value_or(kAnySerial);
 }
 
 bool Parleyn::discardQueued(int32_t serial) {
   Notices notices;
-  std::lock_guard lock(data_->sending);
+  locking::MutexLock lock(data_->sending);
   return data_->outbound.discard(serial, notices);
 }
 

@@ -25,17 +25,17 @@ class HBLConnector final : public ParleynConnector {
   }
 
   // Drops the lists when the database has changed, and answers whether it did.
-  bool refresh(bool force) override;
+  bool refresh(bool force) EXCLUDES(this) override;
   uint64_t lastModified() override;
 
  private:
-  bool enumerate(PNConnectorAppInfoList& records, GroupList& groups) override;
+  bool enumerate(PNConnectorAppInfoList& records, GroupList& groups) REQUIRES(this) override;
   bool storeRecord(const PNConnectorAppInfo&) override { return true; }
 
   const bool master_;
   const uint32_t kind_;
-  HBLAccess database_;                 // used under the lock
-  HBLAccess::ModificationTimes seen_;  // likewise
+  HBLAccess database_ GUARDED_BY(this);
+  HBLAccess::ModificationTimes seen_ GUARDED_BY(this);
 };
 
 }  // namespace KtObjects

@@ -59,10 +59,10 @@ class PNConnectorAppInfoList : public KoLockable {
   void resolveRedirects();
 
  private:
-  const PNConnectorAppInfo* find(const KoString& specifier) const;
-  KoString resolveRedirect(const PNConnectorAppInfo& record) const;
+  const PNConnectorAppInfo* find(const KoString& specifier) const REQUIRES(this);
+  KoString resolveRedirect(const PNConnectorAppInfo& record) const REQUIRES(this);
 
-  std::vector<PNConnectorAppInfo> records_;
+  std::vector<PNConnectorAppInfo> records_ GUARDED_BY(this);
 };
 
 }  // namespace KtObjects

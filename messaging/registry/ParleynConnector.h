@@ -50,7 +50,7 @@ class ParleynConnector : public KoLockable {
   bool setProcessID(const KoString& specifier, int32_t pid);
 
   // A link "DeveloperApp" beside the registered program is launched in its place.
-  bool launch(const KoString& specifier, const KoString& parameters, bool toFront);
+  bool launch(const KoString& specifier, const KoString& parameters, bool toFront) EXCLUDES(this);
   void bringToFront(const KoString& specifier);
 
   // The group in whose highest version the application is a member; empty when there is none.
@@ -59,8 +59,9 @@ class ParleynConnector : public KoLockable {
   // Both answer an installed application, or the empty text: the member of that name in a version
   // of a group, and the one in the latest version that the sender is fit for.
   KoString findGroupMember(const KoString& name, const KoString& group,
-                           const KoString& groupVersion);
-  KoString findInGroup(const KoString& sender, const KoString& target, const KoString& group);
+                           const KoString& groupVersion) EXCLUDES(this);
+  KoString findInGroup(const KoString& sender, const KoString& target, const KoString& group)
+      EXCLUDES(this);
 
   // For sources that can be written to.
   virtual bool registerInstance(const KoString& /*specifier*/, const KoString& /*path*/) {
@@ -74,7 +75,7 @@ class ParleynConnector : public KoLockable {
   bool unregisterAll();
 
   // Registers the suite's applications that run without being installed.
-  bool discoverRunning();
+  bool discoverRunning() EXCLUDES(this);
 
   // Takes over the records and groups of a connector of another name. False if any was refused.
   bool merge(ParleynConnector& other);
@@ -83,7 +84,7 @@ class ParleynConnector : public KoLockable {
   bool equals(const ParleynConnector& other) const;
   bool validate(const ParleynConnector& other) const;
 
-  virtual bool refresh(bool force);
+  virtual bool refresh(bool force) EXCLUDES(this);
   virtual uint64_t lastModified() { return 0; }
 
   // Forgets the lists, and a failure to read them.
@@ -93,14 +94,13 @@ class ParleynConnector : public KoLockable {
   KoString writeRegistrationXML(const KoString& specifier);
 
   // Asks each running application for its own rows, which may take seconds.
-  void writeDiagnostics(KoString& out, std::string_view prefix);
+  void writeDiagnostics(KoString& out, std::string_view prefix) EXCLUDES(this);
 
  protected:
   // Each entry reads "group/version/member".
   using GroupList = std::vector<KoString>;
 
-  // Called under the connector's lock.
-  virtual bool enumerate(PNConnectorAppInfoList& records, GroupList& groups) = 0;
+  virtual bool enumerate(PNConnectorAppInfoList& records, GroupList& groups) REQUIRES(this) = 0;
   virtual bool storeRecord(const PNConnectorAppInfo& record) = 0;
 
   std::optional<PNConnectorAppInfo> lookup(const KoString& specifier);
@@ -120,10 +120,10 @@ class ParleynConnector : public KoLockable {
 
   bool addMerged(PNConnectorAppInfo record);
   bool matches(const ParleynConnector& other, bool sameCounts) const;
-  KoString resolveTarget(const KoString& name, const KoString& chosen);
+  KoString resolveTarget(const KoString& name, const KoString& chosen) EXCLUDES(this);
 
   const KoString ownSpecifier_;
-  std::shared_ptr<Lists> lists_;
+  std::shared_ptr<Lists> lists_ GUARDED_BY(this);
 };
 
 }  // namespace KtObjects

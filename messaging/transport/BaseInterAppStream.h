@@ -34,7 +34,7 @@ class BaseInterAppStream : public KoLockable {
 
  private:
   const KoString name_;
-  KoString received_;
+  KoString received_ GUARDED_BY(this);
 };
 
 }  // namespace KtObjects

@@ -1,7 +1,5 @@
 #include "messaging/transport/InterAppStream.h"
 
-#include <mutex>
-
 #include "messaging/Specifier.h"
 #include "platform/lifetime/Forever.h"
 
@@ -15,10 +13,10 @@ constexpr CFTimeInterval kSendTimeout = 10;
 constexpr uint32_t kLastInstance = 8;
 constexpr char kFallbackSharedName[] = "interappstream-1.0";
 
-std::mutex sharedStreamMutex;
+locking::Mutex sharedStreamMutex;
 
 // Never destroyed: the message thread may still use it while the process exits.
-std::shared_ptr<InterAppStream>& sharedStream() {
+std::shared_ptr<InterAppStream>& sharedStream() REQUIRES(sharedStreamMutex) {
   static lifetime::Forever<std::shared_ptr<InterAppStream>> stream;
   return *stream;
 }
@@ -43,7 +41,7 @@ MacInterAppStream::MacInterAppStream(const KoString& name)
       port_(CFMessagePortCreateLocal(kCFAllocatorDefault, portName(name).get())) {}
 
 CFRef<CFStringRef> MacInterAppStream::portNameOf(const KoString& target) {
-  std::lock_guard lock(lastTargetMutex_);
+  locking::MutexLock lock(lastTargetMutex_);
   if (!lastPortName_ || lastTarget_.view() != target.view()) {
     lastPortName_ = portName(target);
     lastTarget_ = target;
@@ -117,19 +115,19 @@ bool receiveMessages(BaseInterAppStream& stream,
 void openSharedStream(const KoString& mainSpecifier) {
   Specifier name(mainSpecifier);
   name.setSubTarget(SubTarget::kPing);
-  std::lock_guard lock(sharedStreamMutex);
+  locking::MutexLock lock(sharedStreamMutex);
   sharedStream().reset();  // frees the name first
   sharedStream() = openStream(name);
 }
 
 std::shared_ptr<InterAppStream> getSharedStream() {
-  std::lock_guard lock(sharedStreamMutex);
+  locking::MutexLock lock(sharedStreamMutex);
   if (!sharedStream()) sharedStream() = openStream(kFallbackSharedName);
   return sharedStream();
 }
 
 void deleteSharedStream() {
-  std::lock_guard lock(sharedStreamMutex);
+  locking::MutexLock lock(sharedStreamMutex);
   sharedStream().reset();
 }
 

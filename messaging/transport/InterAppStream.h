@@ -3,11 +3,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include "messaging/Message.h"
 #include "messaging/transport/BaseInterAppStream.h"
 #include "platform/corefoundation/CFMessagePort.h"
+#include "platform/locking/Mutex.h"
 
 namespace KtObjects {
 
@@ -24,13 +24,13 @@ class MacInterAppStream final : public BaseInterAppStream {
 
  private:
   // Replies mostly go where the last message went, so the last port name is kept.
-  CFRef<CFStringRef> portNameOf(const KoString& target);
+  CFRef<CFStringRef> portNameOf(const KoString& target) EXCLUDES(lastTargetMutex_);
 
   const CFRef<CFMessagePortRef> port_;
-  std::deque<CFRef<CFDataRef>> blocks_;
-  std::mutex lastTargetMutex_;
-  KoString lastTarget_;
-  CFRef<CFStringRef> lastPortName_;
+  std::deque<CFRef<CFDataRef>> blocks_ GUARDED_BY(this);
+  locking::Mutex lastTargetMutex_;
+  KoString lastTarget_ GUARDED_BY(lastTargetMutex_);
+  CFRef<CFStringRef> lastPortName_ GUARDED_BY(lastTargetMutex_);
 };
 
 using InterAppStream = MacInterAppStream;

@@ -1,9 +1,9 @@
 #include "messaging/wire/Authentication.h"
 
 #include <cstdlib>
-#include <mutex>
 
 #include "messaging/Files.h"
+#include "platform/locking/Mutex.h"
 #include "platform/services/Crypto.h"
 
 namespace ParleynUtils {
@@ -17,9 +17,10 @@ constexpr char kKeyFile[] = "md5";
 constexpr size_t kKeyBytes = 16;
 constexpr int kLongestCachedKey = 40;
 
-std::mutex keyMutex;
+// The key is written once, under the lock, before its length says that it is there.
+locking::Mutex keyMutex;
 char cachedKey[kLongestCachedKey];
-int cachedKeyLength = 0;
+int cachedKeyLength GUARDED_BY(keyMutex) = 0;
 
 constexpr size_t kMostHexBytes = 32;  // keys and SHA-1 values are shorter
 
@@ -51,7 +52,7 @@ HexText hexDigest(std::string_view text, std::string_view key) {
 template <typename Use>
 auto withKey(Use use) {
   const int length = [] {
-    std::lock_guard lock(keyMutex);
+    locking::MutexLock lock(keyMutex);
     return cachedKeyLength;
   }();
   if (length > 0) return use(std::string_view(cachedKey, length));
@@ -80,7 +81,7 @@ KoString readUserFile(std::string_view name) {
 }
 
 KoString getKey() {
-  std::lock_guard lock(keyMutex);
+  locking::MutexLock lock(keyMutex);
   if (cachedKeyLength > 0) return {cachedKey, cachedKeyLength};
   KoString key = readUserFile(kKeyFile);
   if (key.length() <= kLongestCachedKey) cachedKeyLength = key.view().copy(cachedKey, key.length());

@@ -1,22 +1,22 @@
 #include "messaging/wire/MessageGlobals.h"
 
-#include <mutex>
 #include <optional>
 
 #include "messaging/registry/ParleynConnector.h"
+#include "platform/locking/Mutex.h"
 
 namespace ParleynData {
 namespace {
 
 using KtObjects::ParleynConnector;
 
-std::mutex mutex;
-std::optional<MessageGlobals> switches;
+locking::Mutex mutex;
+std::optional<MessageGlobals> switches GUARDED_BY(mutex);
 
 }  // namespace
 
 MessageGlobals MessageGlobals::get() {
-  if (std::lock_guard lock(mutex); switches) return *switches;
+  if (locking::MutexLock lock(mutex); switches) return *switches;
 
   // Asked without the lock, since the connector may have to read its database first.
   MessageGlobals registered;
@@ -25,13 +25,13 @@ MessageGlobals MessageGlobals::get() {
     registered.authentication_ = connector->messageAuthentication(own);
     registered.digest_ = connector->messageDigest(own);
   }
-  std::lock_guard lock(mutex);
+  locking::MutexLock lock(mutex);
   if (!switches) switches = registered;
   return *switches;
 }
 
 void MessageGlobals::destroy() {
-  std::lock_guard lock(mutex);
+  locking::MutexLock lock(mutex);
   switches.reset();
 }
 

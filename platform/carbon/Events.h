@@ -14,7 +14,9 @@
 
 namespace carbon {
 class Delivery;
+struct EventLoop;
 struct Handler;
+struct LoopTimer;
 }  // namespace carbon
 
 using EventHandlerCallRef = carbon::Delivery*;
@@ -113,3 +115,20 @@ void RunCurrentEventLoop(EventTimeout duration);
 
 // The event from the queue that is being handled, or null.
 EventRef GetCurrentEvent();
+
+// Timers of the event loop. A timer fires from whatever loop dispatches events at the time: the
+// loops above, a modal dialog's, a standard alert's, or the loop of a host that is a Qt
+// application. It never fires while its own procedure runs, nor while no loop runs.
+using EventLoopRef = carbon::EventLoop*;
+using EventLoopTimerRef = carbon::LoopTimer*;
+using EventTimerInterval = double;  // seconds
+using EventLoopTimerUPP = void (*)(EventLoopTimerRef timer, void* userData);
+
+EventLoopRef GetMainEventLoop();
+
+// Fires `proc` once `delay` has passed, then every `interval`; an interval of 0 fires it once. The
+// timer stays installed until it is removed, also from its own procedure.
+OSStatus InstallEventLoopTimer(EventLoopRef loop, EventTimerInterval delay,
+                               EventTimerInterval interval, EventLoopTimerUPP proc, void* userData,
+                               EventLoopTimerRef* timer);
+OSStatus RemoveEventLoopTimer(EventLoopTimerRef timer);

@@ -41,6 +41,9 @@ CFBundleRef CFBundleCreateWithAddress(const void* address);
 
 CFURLRef CFBundleCopyBundleURL(CFBundleRef bundle);
 
+// The file of the bundle's code, which need not exist.
+CFURLRef CFBundleCopyExecutableURL(CFBundleRef bundle);
+
 // The folder "Frameworks" beside the bundle.
 CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle);
 

@@ -25,8 +25,15 @@ char32_t readUtf16(const String& text, int32_t& at) {
   return isSurrogate(unit) ? kReplacement : unit;
 }
 
+// Escaped bytes are the lone low surrogates from U+DC80 to U+DCFF: U+DC00 plus the byte, which is
+// never below 0x80, as ASCII is always well formed.
+constexpr char16_t kFirstEscapedByte = 0xDC80;
+constexpr char16_t kLastEscapedByte = 0xDCFF;
+
 class Utf8Encoder final : public Encoder {
  public:
+  constexpr explicit Utf8Encoder(bool keepsBytes) : keepsBytes_(keepsBytes) {}
+
   std::string_view getName() const override { return "UTF-8"; }
 
   String decode(std::string_view bytes) const override {
@@ -37,19 +44,40 @@ class Utf8Encoder final : public Encoder {
     if (at == bytes.size()) return units;
 
     units.reserve(bytes.size());
-    while (at < bytes.size()) appendUtf16(units, read(bytes, at).value_or(kReplacement));
+    while (at < bytes.size()) {
+      const size_t start = at;
+      if (const std::optional<char32_t> character = read(bytes, at)) {
+        appendUtf16(units, *character);
+      } else if (keepsBytes_) {
+        // Only the first byte is taken: the next may start a character.
+        at = start + 1;
+        units +=
+            static_cast<char16_t>(kFirstLowSurrogate + static_cast<unsigned char>(bytes[start]));
+      } else {
+        units += static_cast<char16_t>(kReplacement);
+      }
+    }
     return units;
   }
 
   std::string encode(const String& text) const override {
     std::string bytes;
     bytes.reserve(text.length());
-    for (int32_t at = 0; at < text.length();) write(bytes, readUtf16(text, at));
+    for (int32_t at = 0; at < text.length();) {
+      // A pair has been read whole, so a low surrogate here stands alone.
+      if (const char16_t unit = text[at];
+          keepsBytes_ && unit >= kFirstEscapedByte && unit <= kLastEscapedByte) {
+        bytes += static_cast<char>(unit - kFirstLowSurrogate);
+        ++at;
+        continue;
+      }
+      write(bytes, readUtf16(text, at));
+    }
     return bytes;
   }
 
   std::optional<size_t> findMalformed(std::string_view bytes) const override {
-    for (size_t at = 0; at < bytes.size();) {
+    for (size_t at = 0; !keepsBytes_ && at < bytes.size();) {
       const size_t start = at;
       if (!read(bytes, at)) return start;
     }
@@ -84,6 +112,8 @@ class Utf8Encoder final : public Encoder {
     bytes += static_cast<char>(kLead[following] | (character >> (6 * following)));
     while (following--) bytes += static_cast<char>(0x80 | ((character >> (6 * following)) & 0x3F));
   }
+
+  bool keepsBytes_;
 };
 
 // Writes each 16-bit unit, or with four bytes each character, as one number.
@@ -139,7 +169,8 @@ class FixedWidthEncoder final : public Encoder {
   std::endian order_;
 };
 
-constexpr Utf8Encoder kUtf8;
+constexpr Utf8Encoder kUtf8(false);
+constexpr Utf8Encoder kUtf8KeepingBytes(true);
 constexpr FixedWidthEncoder kBinary("BINARY", 1, std::endian::little);
 constexpr FixedWidthEncoder kLatin1("ISO-8859-1", 1, std::endian::little);
 constexpr FixedWidthEncoder kWideEncoders[] = {
@@ -162,6 +193,8 @@ const Encoder* Encoder::get(const String& name) {
 }
 
 const Encoder& Encoder::getUtf8() { return kUtf8; }
+
+const Encoder& Encoder::getUtf8KeepingBytes() { return kUtf8KeepingBytes; }
 
 const Encoder& Encoder::getBinary() { return kBinary; }
 

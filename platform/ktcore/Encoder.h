@@ -17,6 +17,11 @@ class Encoder {
   // "UTF-8". What is malformed, a lone surrogate included, becomes U+FFFD.
   static const Encoder& getUtf8();
 
+  // UTF-8 that keeps every byte, for names on disk, which need not be UTF-8. A byte that is no
+  // part of a character reads as the lone surrogate U+DC00 plus the byte (U+DC80 to U+DCFF), and
+  // such a surrogate is written as that byte again. Nothing is malformed.
+  static const Encoder& getUtf8KeepingBytes();
+
   // "BINARY": one unit per byte, NUL included. A unit above 255 is written as its low byte.
   static const Encoder& getBinary();
 

@@ -26,7 +26,7 @@ void pushCallback(MVSessionFactory& session, ScriptObject* callback) {
 }
 
 bool updateFavoritesForObject(const QSession& session, const QURL& url, KtCore::LiveObject* name) {
-  return session.UpdateFavoritesForRename(url, QString(name->getText().chars()));
+  return session.UpdateFavoritesForRename(url, coreText(name->getText()));
 }
 
 template <auto explore>

@@ -126,6 +126,56 @@ TEST_F(Events, PostedOnesReachTheirWindowLaterOrNever) {
   EXPECT_EQ(log, Log(4, "kept"));  // Two events, two handlers.
 }
 
+// A timer that ends a modal loop and removes itself, and one whose procedure runs a loop of its
+// own: the other timer fires in that loop, it does not.
+TEST_F(Events, LoopTimersFireInEveryLoopButNeverInsideThemselves) {
+  struct Timers {
+    WindowRef window;
+    EventLoopTimerRef ending = nullptr, nesting = nullptr, counting = nullptr;
+    int counted = 0, countedInside = 0;
+    bool inside = false, reentered = false;
+  } timers{window};
+  const auto install = [&](EventTimerInterval delay, EventLoopTimerUPP proc,
+                           EventLoopTimerRef& made) {
+    EXPECT_EQ(InstallEventLoopTimer(GetMainEventLoop(), delay, 0.001, proc, &timers, &made), noErr);
+  };
+  install(
+      0, [](EventLoopTimerRef, void* data) { ++static_cast<Timers*>(data)->counted; },
+      timers.counting);
+  install(
+      0.01,
+      [](EventLoopTimerRef, void* data) {
+        auto& timers = *static_cast<Timers*>(data);
+        if (timers.inside) {
+          timers.reentered = true;
+          return;
+        }
+        timers.inside = true;
+        const int before = timers.counted;
+        RunCurrentEventLoop(0.05);
+        timers.countedInside = timers.counted - before;
+        timers.inside = false;
+      },
+      timers.nesting);
+  install(
+      0.2,
+      [](EventLoopTimerRef self, void* data) {
+        EXPECT_EQ(RemoveEventLoopTimer(self), noErr);
+        QuitAppModalLoopForWindow(static_cast<Timers*>(data)->window);
+      },
+      timers.ending);
+
+  show();
+  EXPECT_EQ(RunAppModalLoopForWindow(window), noErr);
+  EXPECT_EQ(RemoveEventLoopTimer(timers.ending), paramErr);
+  EXPECT_GT(timers.countedInside, 0);
+  EXPECT_FALSE(timers.reentered);
+  const int counted = timers.counted;
+  for (EventLoopTimerRef timer : {timers.nesting, timers.counting}) RemoveEventLoopTimer(timer);
+  RunCurrentEventLoop(0.01);
+  EXPECT_EQ(timers.counted, counted);
+}
+
 TEST_F(Events, ASubclassSeesTheWholeLifeOfItsViews) {
   static std::vector<uint32_t> kinds;
   static int instance;

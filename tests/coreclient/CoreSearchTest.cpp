@@ -39,7 +39,8 @@ TEST(CoreSearch, TriesEachPlaceInOrder) {
   EXPECT_EQ(folderFound(), "private");
   fs::remove_all("private");
   EXPECT_EXIT(folderFound(), testing::ExitedWithCode(1),
-              "Fatal error - missing component\nsupport/4.0.2/X.framework");
+              "Fatal error - missing component\nX.framework was looked for in:\n"
+              "  lib/X.framework\n  support/4.0.2/X.framework\n  private/X.framework\n$");
 }
 
 TEST(CoreSearch, TheFirstMatchingOverrideWins) {

@@ -21,7 +21,10 @@ TEST_F(Handles, TextSurvivesTheCore) {
   EXPECT_EQ(text("Grüße, 世界 🙂").GetUniString(), units);
   EXPECT_EQ(utf8(QFileSpec(QString(units.c_str())).GetFilePath(true)),
             "file://Grüße, 世界 🙂");
-  EXPECT_EQ(text("a\xFF").GetUniString(), std::u16string(u"a\uFFFD"));
+  // A byte that is no part of a character is kept, as names on disk need.
+  EXPECT_EQ(text("a\xFF").GetUniString(), std::u16string(u"a\xDCFF"));
+  EXPECT_EQ(QFileSpec(text("/a\xFF")).GetFilePath(false).GetUniString(),
+            std::u16string(u"/a\xDCFF"));
 }
 
 TEST_F(Handles, ReferencesShareAndCount) {

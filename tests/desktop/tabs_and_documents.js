@@ -26,12 +26,14 @@ test("the workspace's proxy goes by the workspace's name", function () {
   assertEqual([proxy.type, desk.findElement("desk"), Window.find("desk")], ["application", proxy, proxy]);
 });
 
-// Members that the host hid, as a script that looks for them sees them.
+// Members that the host hid, as a script that looks for them sees them: neither there nor listed,
+// and reading, calling or writing one fails with 2.
 function assertWithout(element, names) {
   names.forEach(function (name) {
-    assertEqual([typeof element[name], name in element, element.hasOwnProperty(name)],
-                ["undefined", false, false], name);
+    assertEqual([name in element, element.hasOwnProperty(name)], [false, false], name);
     assertEqual(Object.keys(element).indexOf(name), -1, name + " is not listed");
+    assertThrows(2, function () { return element[name]; }, name + " cannot be read");
+    assertThrows(2, function () { element[name](); }, name + " cannot be called");
     assertThrows(2, function () { element[name] = 1; }, name + " cannot be written");
   });
 }
@@ -104,6 +106,19 @@ test("the close key of a tab asks onClose, and other keys do not", function () {
   assertLog([]);
 });
 
+// A closed tab or document can be neither made active nor shown again, so `other` stays the
+// active one of the group.
+function assertStaysClosed(closed, other) {
+  closed.onShow = note("shown");
+  ["active", "visible"].forEach(function (name) {
+    assertThrows(-33, function () { closed[name] = true; }, name);
+  });
+  assertThrows(-33, function () { closed.show(); }, "show");
+  closed.active = false;
+  assertEqual([closed.active, closed.visible, other.active], [false, false, true]);
+  assertLog([], "no onShow");
+}
+
 test("a close that onClose refuses keeps the tab, and an allowed one ends its view", function () {
   history.show();
   assertLog(["deactivate Files", "activate History"]);
@@ -115,6 +130,7 @@ test("a close that onClose refuses keeps the tab, and an allowed one ends its vi
   assertLog(["history?", "history!", "deactivate History", "activate Files"]);
   assertEqual([hasView(history), history.visible, history.active], [false, false, false]);
   assertEqual(files.active, true, "the other tab is active again");
+  assertStaysClosed(history, files);
 });
 
 test("the mouse is followed over the whole of a tab", function () {
@@ -183,9 +199,11 @@ test("a document's onClose can refuse, and an allowed close ends its view", func
   var documents = [];
   for (var i = 0; i < doc.parent.children.length; ++i) {
     var each = doc.parent.children[i];
-    if (each.type === "document" && each.active) documents.push(each.text);
+    if (each.type === "document" && each.active) documents.push(each);
   }
-  assertEqual(documents.length, 1, "one document of the group is active: " + documents);
+  assertEqual(documents.length, 1, "one document of the group is active: " +
+              documents.map(function (each) { return each.text; }));
+  assertStaysClosed(doc, documents[0]);
 });
 
 test("a tab's menu opens from its strip, and goes when the tab has none", function () {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "HostFixture.h"
 
@@ -79,6 +80,105 @@ TEST_F(HostScripts, TheScriptDecidesAndEditsTheAttributes) {
   run("function loadNewInst(name) { gMVSubmit = true; return '<' + name + '>' }");
   EXPECT_EQ(runScript("? some name ").output, "Result: <some name>\n");
   EXPECT_EQ(run("gMVSubmit"), "false");
+}
+
+// The name after "?" is the host's text, handed over as it stands: nothing in it is run.
+TEST_F(HostScripts, ACustomScriptsNameIsOnlyAName) {
+  run("var names = []; function loadNewInst(name) { names.push(name); gMVSubmit = true }");
+  for (const std::string name : {"x'); LAST = 'INJECTED'; ('", "it's", R"(back\slash)",
+                                 R"(" + (LAST = 1) + ")", "line\nbreak", "\u00e9 \\u0041"}) {
+    EXPECT_TRUE(runScript("?" + name).mayGoOn) << name;
+    EXPECT_EQ(run("names.pop()"), name);
+  }
+  EXPECT_EQ(run("typeof LAST"), "undefined");
+
+  run("loadNewInst = undefined");
+  const Outcome missing = runScript("?name");
+  EXPECT_EQ(missing.statusCode, -1);
+  EXPECT_THAT(missing.output, testing::StartsWith("Error: "));
+}
+
+// A reference of another kind in any parameter of a script call does what a null one does there.
+TEST_F(HostScripts, AReferenceOfAnotherKindCountsAsNone) {
+  const std::string text =
+      "function read(part) { try { return String(part()) } catch (e) { return e.number } }"
+      "seen = [read(function () { return gMVProject.name }),"
+      "        read(function () { return gMVAssetContainer.size }),"
+      "        read(function () { return gMVCustomParameter.getAttributeCount() })];"
+      "gMVSubmit = true";
+  const QCustomScript ownScript = script(text);
+  QAssetList assets;
+  assets.Add(handleOf<QAsset>("rootOf(own)"));
+  const QProjectRef ownProject = project.GetRef();
+  const QContainerRef ownAssets = assets.GetRef();
+  const QAttributeList attributes;
+  const QAttributeListRef ownAttributes = attributes.GetRef();
+  const QStatus status;
+
+  // Each places its argument in one parameter and answers what the call did.
+  using Call = std::function<bool(QRef)>;
+  const auto as = []<class Kind>(QRef ref, Kind*) { return static_cast<Kind*>(ref); };
+  const auto runWith = [&](QProjectRef p, QCustomScriptRef c, QContainerRef a, QAttributeListRef l,
+                           QStatusRef s) { return RunScript(sdk, p, c, a, l, s); };
+  const std::pair<const char*, Call> calls[] = {
+      {"the project",
+       [&](QRef ref) {
+         return runWith(as(ref, QProjectRef()), ownScript.GetRef(), ownAssets, ownAttributes,
+                        status.GetRef());
+       }},
+      {"the script",
+       [&](QRef ref) {
+         return runWith(ownProject, as(ref, QCustomScriptRef()), ownAssets, ownAttributes,
+                        status.GetRef());
+       }},
+      {"the assets",
+       [&](QRef ref) {
+         return runWith(ownProject, ownScript.GetRef(), as(ref, QContainerRef()), ownAttributes,
+                        status.GetRef());
+       }},
+      {"the attributes",
+       [&](QRef ref) {
+         return runWith(ownProject, ownScript.GetRef(), ownAssets, as(ref, QAttributeListRef()),
+                        status.GetRef());
+       }},
+      {"the status",
+       [&](QRef ref) {
+         return runWith(ownProject, ownScript.GetRef(), ownAssets, ownAttributes,
+                        as(ref, QStatusRef()));
+       }},
+      {"the menu script's project",
+       [&](QRef ref) {
+         SetMenuScript(sdk, as(ref, QProjectRef()), ownScript.GetRef());
+         return true;
+       }},
+      {"the menu script",
+       [&](QRef ref) {
+         SetMenuScript(sdk, ownProject, as(ref, QCustomScriptRef()));
+         return true;
+       }},
+      {"the project of Initialize's run",
+       [&](QRef ref) {
+         const QProjectRef given = as(ref, QProjectRef());
+         return RunSaveAVersion(text.data(), static_cast<int32_t>(text.size()), &given, &ownAssets,
+                                &ownAttributes);
+       }},
+  };
+  KtScript::Engine& initializes = *GetEngine();
+  const auto outcome = [&](const Call& call, QRef ref) {
+    run("seen = 'nothing'");
+    initializes.evaluate("seen = 'nothing'");
+    const std::string answer = std::to_string(call(ref));
+    KtCore::Variant seenThere;
+    initializes.evaluate("String(seen)", &seenThere);
+    return answer + " " + run("String(seen)") + " " + seenThere.getString().utf8();
+  };
+
+  testing::internal::CaptureStdout();
+  for (const auto& [parameter, call] : calls) {
+    // A string stands for every other kind, and a status for a string.
+    EXPECT_EQ(outcome(call, QString(u"other").GetRef()), outcome(call, nullptr)) << parameter;
+  }
+  testing::internal::GetCapturedStdout();
 }
 
 TEST_F(HostScripts, AnExceptionInTheEvaluatorIsAFailure) {

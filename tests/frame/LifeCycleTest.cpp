@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <random>
 
+#include "coreclient/CoreConnection.h"
+#include "coreclient/q/QStatus.h"
 #include "platform/ktcore/InitTerm.h"
 #include "platform/ktscript/Engine.h"
 #include "platform/ktscript/InitTerm.h"
@@ -83,6 +85,16 @@ TEST(LifeCycle, AnUnfitBrokerLeavesNoSession) {
   EXPECT_EQ(GetSession(), nullptr);
   EXPECT_TRUE(holds(*GetEngine(), "!MVSession.isValid"));
   EXPECT_FALSE(RunSaveAVersion("gMVSubmit = true", 16, nullptr, nullptr, nullptr));
+  Terminate();
+}
+
+TEST(LifeCycle, AHostsSessionOfAnotherKindCountsAsNone) {
+  const CoreConnection host(nullptr, nullptr);
+  const orvex::q::QStatus status;
+  const auto notASession = reinterpret_cast<QSessionRef>(status.GetRef());
+  ASSERT_TRUE(Initialize(nullptr, KDXGetGetProcAddress(), notASession, 0));
+  EXPECT_NE(GetSession(), notASession);
+  EXPECT_TRUE(holds(*GetEngine(), "MVSession.exploreServers([]).status.isSuccess"));
   Terminate();
 }
 

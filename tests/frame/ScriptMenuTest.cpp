@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "HostFixture.h"
 
 namespace {
@@ -67,6 +69,18 @@ TEST_F(ScriptMenus, HandlersDescribeAndRunTheirItems) {
   EXPECT_FALSE(execute(stray));
 }
 
+// The core would keep the texts only up to their NULs: both items would run as "tools/x".
+TEST_F(ScriptMenus, AnItemWhoseTextHoldsANulIsLeftOut) {
+  addHandlers(R"(Morvane.registerMenuHandler({onDisplay: function () {
+    return [{displayName: "Delete all", menuID: "x\0all"}, {displayName: "Delete\0 all", menuID: "y"},
+            {displayName: "Delete one", menuID: "x\0one"}, {displayName: "Keep", menuID: "z"}];
+  }}))");
+  QCustomMenuList menu;
+  EXPECT_TRUE(createMenu(menu));
+  ASSERT_EQ(menu.Size(), 1);
+  EXPECT_EQ(describe(menu.GetAt(0)), "Keep tools/z 0 modal");
+}
+
 TEST_F(ScriptMenus, AHandlerWithoutItemsAddsNone) {
   addHandlers(R"(var first = {onDisplay: function () { return [{}] }}, last = {};
                  Morvane.registerMenuHandler(first);
@@ -85,6 +99,85 @@ TEST_F(ScriptMenus, AHandlerWithoutItemsAddsNone) {
     EXPECT_FALSE(execute(menu.GetAt(0)));
     run("first.onSelect = null");
     EXPECT_TRUE(execute(menu.GetAt(0)));
+  }
+}
+
+// A reference of another kind in any parameter of a host call does what a null one does there.
+TEST_F(ScriptMenus, AReferenceOfAnotherKindCountsAsNone) {
+  addHandlers(R"(function read(part) { try { return String(part()) } catch (e) { return e.number } }
+    Morvane.registerMenuHandler({
+      onDisplay: function (location, context) {
+        seen.push(["display", location, read(function () { return context.project.name }),
+                   context.selection.size]);
+        return [{displayName: "Item", menuID: 1}];
+      },
+      onSelect: function (id, context) {
+        seen.push(["select", id, read(function () { return context.project.name }),
+                   context.selection.size]);
+      }
+    }))");
+  QNodeList selection;
+  selection.Add(handleOf<QNode>("MVNode.getInterface(own)"));
+  QCustomMenuList menu;
+  ASSERT_TRUE(createMenu(menu));
+  const QCustomMenu item = menu.GetAt(0);
+  const QString tools(u"tools");
+  const QStatus status;
+
+  // Each places its argument in one parameter and answers what the call did.
+  using Call = std::function<bool(QRef)>;
+  const auto as = []<class Kind>(QRef ref, Kind*) { return static_cast<Kind*>(ref); };
+  const std::pair<const char*, Call> calls[] = {
+      {"the item",
+       [&](QRef ref) {
+         return ExecuteMenuItem(sdk, project.GetRef(), selection.GetRef(),
+                                as(ref, QCustomMenuRef()));
+       }},
+      {"the item's project",
+       [&](QRef ref) {
+         return ExecuteMenuItem(sdk, as(ref, QProjectRef()), selection.GetRef(), item.GetRef());
+       }},
+      {"the item's selection",
+       [&](QRef ref) {
+         return ExecuteMenuItem(sdk, project.GetRef(), as(ref, QContainerRef()), item.GetRef());
+       }},
+      {"the menu's project",
+       [&](QRef ref) {
+         QCustomMenuList added;
+         return CreateMenu(sdk, as(ref, QProjectRef()), tools.GetRef(), selection.GetRef(),
+                           added.GetRef()) &&
+                added.Size() == 1;
+       }},
+      {"the location",
+       [&](QRef ref) {
+         QCustomMenuList added;
+         return CreateMenu(sdk, project.GetRef(), as(ref, QStringRef()), selection.GetRef(),
+                           added.GetRef()) &&
+                added.Size() == 1;
+       }},
+      {"the menu's selection",
+       [&](QRef ref) {
+         QCustomMenuList added;
+         return CreateMenu(sdk, project.GetRef(), tools.GetRef(), as(ref, QContainerRef()),
+                           added.GetRef()) &&
+                added.Size() == 1;
+       }},
+      {"the menu list",
+       [&](QRef ref) {
+         return CreateMenu(sdk, project.GetRef(), tools.GetRef(), selection.GetRef(),
+                           as(ref, QContainerRef()));
+       }},
+  };
+  for (const auto& [parameter, call] : calls) {
+    run("seen = []");
+    const bool withNull = call(nullptr);
+    const std::string seenWithNull = run("seen.join('; ')");
+    run("seen = []");
+    // A status stands for every other kind, and an item for a text.
+    const QRef other =
+        parameter == std::string("the location") ? QRef(item.GetRef()) : QRef(status.GetRef());
+    EXPECT_EQ(call(other), withNull) << parameter;
+    EXPECT_EQ(run("seen.join('; ')"), seenWithNull) << parameter;
   }
 }
 

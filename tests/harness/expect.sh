@@ -14,13 +14,19 @@ expect() {
     fail "$* gave $status and \"$output\", not $wanted_status and \"$wanted_output\""
 }
 
+# X servers of every test on this machine, of this run or another, start and end one at a time:
+# a server that goes down while another comes up can take the newcomer's display with it.
+x_servers_lock=/tmp/.morvane-x-servers.lock
+
 # start_x_server WIDTHxHEIGHT: a private X server, as DISPLAY, with its process id in `x_server`.
 # Returns once the server answers; the caller ends it with stop_x_server.
 start_x_server() {
   mkfifo display
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>x_server.log &
+  local lock number='' waited=0
+  exec {lock}>>"$x_servers_lock"
+  flock "$lock"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>x_server.log {lock}>&- &
   x_server=$!
-  local number='' waited=0
   read -r number <display || true
   [[ -n $number ]] || { cat x_server.log >&2; fail "the X server did not start"; }
   export DISPLAY=:$number
@@ -32,14 +38,19 @@ start_x_server() {
     fi
     sleep 0.05
   done
+  exec {lock}>&-
 }
 
 # stop_x_server: ends the server and waits for it, so that the next test never meets it going down.
 stop_x_server() {
   [[ -n ${x_server:-} ]] || return 0
+  local lock
+  exec {lock}>>"$x_servers_lock"
+  flock "$lock"
   kill "$x_server" 2>/dev/null || true
   wait "$x_server" 2>/dev/null || true
   x_server=''
+  exec {lock}>&-
 }
 
 # await_line FILE PATTERN: waits until a line of FILE matches PATTERN, an extended regular
@@ -75,4 +86,15 @@ window_painted() {
     sleep 0.05
   done
   fail "$name: $shown of the $pixels pixels of $area show the window's background"
+}
+
+# in_host CODE: has the process that answers to morvane-3.0 evaluate CODE, which holds no single
+# quote, and prints the value; "no answer" when none came within a minute.
+in_host() {
+  morvane-run -e "
+    var message = new Parleyn();
+    message.target = 'morvane-3.0';
+    message.body = '$1';
+    message.onResult = function (result) { print(result.body); };
+    if (!message.send(60)) print('no answer');"
 }

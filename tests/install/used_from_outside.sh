@@ -9,6 +9,18 @@ cp -r "$MORVANE_SOURCE/examples/c-host" .
 
 expect 0 'true' sdk/bin/morvane-run -e 'print(MVSession.isValid)'
 
+# A core of another version goes into the support folder under the prefix, as lib/morvane/4.0.0.
+mkdir -p sdk/lib/morvane/4.0.0
+mv sdk/lib/Morvane.framework sdk/lib/morvane/4.0.0
+expect 0 'true' sdk/bin/morvane-run -e 'print(MVSession.isValid)'
+mv sdk/lib/morvane/4.0.0/Morvane.framework core-elsewhere
+expect 1 "Fatal error - missing component
+Morvane.framework was looked for in:
+  $sdk/lib/Morvane.framework
+  $sdk/lib/morvane/4.0.0/Morvane.framework
+  $sdk/Frameworks/Morvane.framework" sdk/bin/morvane-run -e 'print(MVSession.isValid)'
+mv core-elsewhere sdk/lib/Morvane.framework
+
 # Its installed-product database starts a registered program.
 products=$XDG_DATA_HOME/orvex/products
 mkdir -p "$products"

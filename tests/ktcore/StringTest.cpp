@@ -23,6 +23,23 @@ TEST(String, Utf8IsStrictAndReplacesWhatIsMalformed) {
   }
 }
 
+TEST(String, Utf8KeepingBytesGivesBackEveryByteItRead) {
+  const Encoder& keeping = Encoder::getUtf8KeepingBytes();
+  for (const char* bad : {"\x80", "\xE2\x82", "\xC0\x80", "\xED\xA0\x80", "\xED\xB3\xBF",
+                          "\xF4\x90\x80\x80", "\xFF\xC3\xA9"}) {
+    const std::string bytes = std::string("ab") + bad + "c";
+    EXPECT_EQ(keeping.encode(keeping.decode(bytes)), bytes);
+    EXPECT_EQ(keeping.findMalformed(bytes), std::nullopt);
+  }
+  EXPECT_EQ(keeping.decode("a\xFF\xC3\xA9"), u"a\xDCFF\xE9");
+  EXPECT_EQ(keeping.decode("\xE2\x82z"), u"\xDCE2\xDC82z") << "the next byte may start a character";
+  EXPECT_NE(keeping.decode("a\xFE"), keeping.decode("a\xFF"));
+
+  // The low half of a pair is no byte, and other lone surrogates are replaced as in UTF-8.
+  EXPECT_EQ(keeping.encode(String(u"\xD800\xDC80")), "\xF0\x90\x82\x80");
+  EXPECT_EQ(keeping.encode(String(u"\xDC41\xD800")), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(String, EncodersRoundTrip) {
   const String binary = String::decode("\0\x80\xFF"sv, *Encoder::get("binary"));
   EXPECT_EQ(binary, String(u"\0\x80\xFF"sv));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "Client.h"
@@ -16,6 +17,30 @@ pid_t inChild(const std::function<void()>& work) {
   if (child != 0) return child;
   work();
   _exit(testing::Test::HasFailure());
+}
+
+// Every file below the folder, hidden ones too, with its bytes.
+std::map<std::string, std::string> bytesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string& path : tree(folder)) {
+    if (fs::is_regular_file(folder / path)) files[path] = readFile(folder / path);
+  }
+  return files;
+}
+
+fs::path storeFolder() { return contentFolder().parent_path(); }
+
+// Runs `change` where no file may grow past 1000 bytes: the content store and the database's log
+// cannot take anything more, as on a full disk. The working files of the tests are smaller.
+QStatus withoutRoom(const std::function<QStatus()>& change) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit small{1000, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const QStatus status = change();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  return status;
 }
 
 int statusOf(pid_t child) {
@@ -40,8 +65,11 @@ bool killCheckInAt(int stop) {
   return false;
 }
 
+// The content of every version stays, and what a killed writer added goes with the next change.
 TEST(Durability, AKillAtAnyMomentLeavesTheOldHeadsOrTheNew) {
-  int stop = 0, oldHeads = 0;
+  int stop = 0, oldHeads = 0, newHeads = 0, leftBehind = 0;
+  // "old" is one content file; each check-in that made it adds two.
+  const auto contentFiles = [&] { return size_t(1 + 2 * newHeads); };
   for (bool killed = true; killed; stop += 4) {
     for (const char* path : {"ann/a", "ann/b"}) writeFile(path, "old");
     Client().checkIn();
@@ -49,20 +77,25 @@ TEST(Durability, AKillAtAnyMomentLeavesTheOldHeadsOrTheNew) {
     for (const char* path : {"ann/a", "ann/b"}) writeFile(path, path + edit);
     killed = killCheckInAt(stop);
     if (stop == 0 && !killed) GTEST_SKIP() << "processes cannot be traced here";
+    const size_t found = tree(contentFolder()).size();
 
     Client ann;
     const bool isOld = ann.head("a") == "old";
     oldHeads += isOld;
+    newHeads += !isOld;
+    leftBehind += found > contentFiles();
     ASSERT_EQ(ann.head("a"), isOld ? "old" : "ann/a" + edit);
     ASSERT_EQ(ann.head("b"), isOld ? "old" : "ann/b" + edit);
     ASSERT_EQ(ann.file("b").IsReplicaModified(), isOld);
     ASSERT_THAT(tree("ann"), ElementsAre("a", "b"));
   }
   EXPECT_GT(oldHeads, 10);
+  EXPECT_GT(leftBehind, 0) << "no kill came between the content and the commit";
+  EXPECT_OK(Client().checkIn());
+  EXPECT_EQ(tree(contentFolder()).size(), contentFiles());
 }
 
 TEST(Durability, AFailingWriteLeavesTheOldHead) {
-  signal(SIGXFSZ, SIG_IGN);
   Client ann;
   writeFile("ann/f", "old");
   ann.checkIn();
@@ -72,12 +105,7 @@ TEST(Durability, AFailingWriteLeavesTheOldHead) {
     writeFile("ann/f", std::string(size, 'x'));
     writeFile("ann/new", std::string(size, 'y'));
     const QFile added = ann.file("new");
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QStatus status = ann.checkIn();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const QStatus status = withoutRoom([&] { return ann.checkIn(); });
 
     EXPECT_CODE(status.GetStatusForObject(added), kDiskFailure);
     EXPECT_EQ(ann.head("f"), "old");
@@ -86,6 +114,79 @@ TEST(Durability, AFailingWriteLeavesTheOldHead) {
   }
   EXPECT_OK(ann.checkIn());
   EXPECT_EQ(ann.head("new"), "yyyyyyyyyy");
+}
+
+// Where the store cannot commit, the working folder is put back as it was, byte for byte, and the
+// same change succeeds once there is room.
+TEST(Durability, AChangeThatCannotBeCommittedLeavesTheWorkingFolderAsItWas) {
+  {
+    Client ann;
+    for (const char* path : {"kept", "gone", "edited", "behind", "dir/x", "dir/y"})
+      writeFile(fs::path("ann") / path, "clean");
+    ann.checkIn();
+    writeFile("ann/kept", "two");
+    ann.checkIn();
+  }
+  {
+    Client bob("bob");
+    bob.download();
+    writeFile("bob/behind", "newer");
+    bob.checkIn();
+  }
+  Client ann;
+  const QAsset gone = ann.asset("gone");
+  EXPECT_OK(ann.project.DeleteAssets(listOf<QAssetList>(gone), {}));
+  writeFile("ann/edited", "mine");
+
+  struct Case {
+    const char* label;
+    std::function<QStatus()> change;
+  };
+  const std::vector<Case> cases = {
+      {"undelete", [&] { return ann.project.UnDeleteAssets(listOf<QAssetList>(gone), {}); }},
+      {"roll forward",
+       [&] { return ann.project.RollForward(ann.version("kept", 1), QString(), {}); }},
+      {"delete", [&] { return ann.project.DeleteAssets(ann.assets("kept"), {}); }},
+      {"delete a folder", [&] { return ann.project.DeleteAssets(ann.assets("dir"), {}); }},
+      {"revert", [&] { return ann.project.Revert(listOf<QFileList>(ann.file("edited")), {}); }},
+      {"download", [&] { return ann.download("behind"); }},
+  };
+  for (const Case& test : cases) {
+    const auto before = bytesBelow("ann");
+    EXPECT_CODE(withoutRoom(test.change), kDiskFailure) << test.label;
+    EXPECT_EQ(bytesBelow("ann"), before) << test.label;
+    EXPECT_OK(test.change()) << test.label;
+  }
+
+  QProject other;
+  ann.server.CreateProject(text("Q"), QString(), other, {});
+  EXPECT_CODE(withoutRoom([&] { return ann.session.MountProjectAt(other, text("fresh")); }),
+              kDiskFailure);
+  EXPECT_FALSE(fs::exists("fresh"));
+
+  // What came back is a replica, as if it had never gone.
+  EXPECT_EQ(readFile("ann/gone"), "clean");
+  writeFile("ann/gone", "edited again");
+  EXPECT_EQ(QCast<QFile>(gone).GetVersionState(), VersionState::kLocalNewer);
+  EXPECT_OK(ann.checkIn("gone"));
+  EXPECT_EQ(readFile("ann/edited"), "clean");
+  EXPECT_EQ(readFile("ann/behind"), "newer");
+}
+
+// A working file that holds the newest version's bytes when its asset comes back out of the trash
+// is taken as its replica.
+TEST(Durability, AnUndeletedFileThatIsThereAlreadyIsItsReplica) {
+  Client ann;
+  writeFile("ann/f", "one");
+  ann.checkIn();
+  const QAsset file = ann.asset("f");
+  EXPECT_OK(ann.project.DeleteAssets(listOf<QAssetList>(file), {}));
+  writeFile("ann/f", "one");
+  EXPECT_OK(ann.project.UnDeleteAssets(listOf<QAssetList>(file), {}));
+  writeFile("ann/f", "two");
+  EXPECT_EQ(QCast<QFile>(file).GetVersionState(), VersionState::kLocalNewer);
+  EXPECT_OK(ann.checkIn("f"));
+  EXPECT_EQ(ann.head("f"), "two");
 }
 
 TEST(Durability, DamagedContentIsReportedAndHeals) {
@@ -127,30 +228,54 @@ TEST(Durability, TheLastSoundCopyOfAVersionIsNotThrownAway) {
     EXPECT_EQ(ann.content(ann.version(name, 1)), name);
 }
 
-TEST(Durability, WhatAKilledWriterLeftGoesWithTheNextStoresFirstChange) {
-  {
-    Client ann;
-    for (const char* content : {"one", "two"}) {
-      writeFile("ann/f", content);
-      ann.checkIn();
-    }
-  }
-  const std::vector<std::string> named = tree(contentFolder());
-  ASSERT_EQ(named.size(), 2);
-  // A file added before the commit that never came, and a copy cut short.
-  writeFile(contentFolder() / std::string(64, 'a'), "orphan");
-  writeFile(contentFolder() / "incoming", "half");
-  // No writer leaves this.
-  writeFile(contentFolder() / "notes", "kept");
+// Content that the database does not name may be the only copy of versions that another database
+// knows, as after a wrong backup was put back. It stays.
+TEST(Durability, ContentThatNoUnfinishedWriteLeftIsKept) {
+  const auto replaceDatabase = [](const fs::path& from, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+      fs::copy_file(from / name, storeFolder() / name, fs::copy_options::overwrite_existing);
+  };
+  const auto checkInTo = [](const std::string& user, const std::string& content,
+                            const std::string& name = "f") {
+    Client client(user);
+    writeFile(user + "/" + name, content);
+    EXPECT_OK(client.checkIn(name));
+  };
+  struct Case {
+    const char* label;
+    std::function<void()> damage;
+  };
+  const std::vector<Case> cases = {
+      {"another store's database and owner",
+       [&] {
+         const std::string data = getenv("XDG_DATA_HOME");
+         setenv("XDG_DATA_HOME", (data + "/other").c_str(), true);
+         checkInTo("bob", "elsewhere");
+         setenv("XDG_DATA_HOME", data.c_str(), true);
+         replaceDatabase(data + "/other/morvane", {"store.sqlite", "content.owner"});
+       }},
+      {"an older backup of its own database", [&] {
+         fs::create_directory("backup");
+         fs::copy_file(storeFolder() / "store.sqlite", "backup/store.sqlite");
+         checkInTo("ann", "after the backup");
+         replaceDatabase("backup", {"store.sqlite"});
+       }}};
+  for (const Case& test : cases) {
+    fs::remove_all(storeFolder());
+    fs::remove_all("ann");
+    fs::remove_all("backup");
+    checkInTo("ann", "one");
+    checkInTo("ann", "two");
+    writeFile(contentFolder() / "notes", "not content");
+    test.damage();
+    const auto before = bytesBelow(contentFolder());
 
-  Client ann;
-  writeFile("ann/f", "three");
-  EXPECT_OK(ann.checkIn());
-  EXPECT_EQ(tree(contentFolder()).size(), 4);
-  EXPECT_EQ(readFile(contentFolder() / "notes"), "kept");
-  for (const std::string& name : named) EXPECT_TRUE(fs::exists(contentFolder() / name)) << name;
-  EXPECT_EQ(ann.content(ann.version("f", 1)), "one");
-  EXPECT_EQ(ann.head("f"), "three");
+    checkInTo("ann", "three", "g");
+    checkInTo("ann", "four", "g");
+    auto after = bytesBelow(contentFolder());
+    std::erase_if(after, [&](const auto& file) { return !before.contains(file.first); });
+    EXPECT_EQ(after, before) << test.label;
+  }
 }
 
 TEST(Durability, AStoreOfAnotherFormatIsLeftAlone) {

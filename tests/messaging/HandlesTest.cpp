@@ -118,6 +118,11 @@ TEST_F(Handles, MessagesThatOnlyTheirOwnCallbacksHoldAreCollected) {
   EXPECT_EQ(forgotten.get(), nullptr);
 }
 
+TEST_F(Handles, OnlyTheForeverLimitWaitsWithoutEnd) {
+  start("");
+  for (const int32_t limit : {-2, -5, INT32_MIN}) WaitParleyn(limit);
+}
+
 TEST_F(Handles, AnotherThreadEndsAWait) {
   start("");
   const auto waking = std::async(std::launch::async, WakeParleyn);

@@ -53,7 +53,12 @@ test("each part of a URL made from parts stays in its own field", function () {
    ["morvane", "ann:pw@[::1]", "8", "/P/", "", ""],
    ["morvane", "h", "80/Q", "/P/", "", ""], ["morvane", "h", "8?0", "/P/", "", ""],
    ["morvane", "h", "8#0", "/P/", "", ""], ["morvane", "h", "8@0", "/P/", "", ""],
-   ["morvane", "h", "8:0", "/P/", "", ""]].forEach(function (parts) {
+   ["morvane", "h", "8:0", "/P/", "", ""],
+   // The core would read a part only up to its NUL.
+   ["morvane", "localhost", "", "/NU/secret.txt\0.png", "", ""], ["morvane", "h", "80\0/Z", "/P/", "", ""],
+   ["morvane", "evil\0@x", "", "/P/", "", ""], ["morvane\0x", "h", "", "/P/", "", ""],
+   ["morvane", "h", "", "/P/", "v=1\0", ""], ["morvane", "h", "", "/P/", "", "top\0"]
+  ].forEach(function (parts) {
     assertThrows(47, function () { make(parts); }, parts.join(" "));
   });
 });

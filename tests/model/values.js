@@ -71,6 +71,7 @@ test("a text with a NUL in it is refused, never cut short", function () {
   assertThrows(47, function () { list.setStringValue("n\0s", "a", "x"); });
   assertEqual(list.attributeCount, 0);
   assertEqual(new MVFileSpec("/tmp/a\0b").isEmpty, true);
+  assertThrows(47, function () { new MVFileSpec("/tmp").resolveCreatorAndFileType("a\0b", 0, 0); });
   var url = new MVURL("morvane://localhost/Art/a\0b");
   assertThrows(-29, function () { return url.urlString; });
 });

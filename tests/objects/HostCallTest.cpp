@@ -28,6 +28,25 @@ TEST_F(HostCalls, GuardedMembersRefuseOtherProjects) {
   }
 }
 
+// A server's members ask only once their project argument, and for copyProject the new name, have
+// passed their tests; the other guarded members ask before any test.
+TEST_F(HostCalls, ServerMembersRefuseOnceTheirProjectHasPassed) {
+  const HostCall call(project("a"), HostCall::Purpose::kMenu);
+  const struct {
+    const char* member;
+    Code code;
+  } cases[] = {
+      {"server.renameProject(b)", kBadArgument},
+      {"server.deleteProject(b)", kBadArgument},
+      {"server.renameProject(5, 'x', [])", kWrongArgumentType},
+      {"server.copyProject(b, 5, [])", kWrongArgumentType},
+      {"server.renameProject(b, 5, [])", kPermissionDenied},
+      {"server.deleteProject(b, 5)", kPermissionDenied},
+      {"MVNode.getInterface(b).rename(5)", kPermissionDenied},
+  };
+  for (const auto& [member, code] : cases) EXPECT_EQ(codeOf(member), code) << member;
+}
+
 TEST_F(HostCalls, ACallWithoutAProjectRefusesAllButUnguardedMembers) {
   const HostCall call({}, HostCall::Purpose::kMenu);
   EXPECT_EQ(codeOf("a.deleteAssets()"), kPermissionDenied);

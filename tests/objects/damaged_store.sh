@@ -44,3 +44,10 @@ js 'assertEqual(versionsOf("a.txt").length, 2);
     assertEqual(versionsOf("a.txt")[0].comment, "Added");
     check(project.download(assets("a.txt", "b.txt"), [Flag.FORCE_DOWNLOAD]));'
 holds ann/a.txt edited
+
+# The owner alone still tells of content: with neither the database nor the content back, nothing
+# is made either.
+mv "$store/content" content.aside
+rm "$store"/store.sqlite*
+expect 0 "-6661 The store \"$store\" is damaged: it has content but no database.*" explore
+[[ ! -e $store/content && ! -e $store/store.sqlite ]] || fail "the damaged store was added to"

@@ -42,6 +42,11 @@ test("a project or server drops what it does not write", function () {
   none.localNickname = "n";
   none.name = "n";
   assertEqual([empty.isValid, none.isValid, made.userInfo], [false, false, "Kept"]);
+
+  // The core would keep the text only up to its NUL.
+  assertThrows(47, function () { made.userInfo = "Cut\0short"; });
+  assertThrows(47, function () { server.localNickname = "Cut\0short"; });
+  assertEqual([made.userInfo, server.localNickname.indexOf("Cut")], ["Kept", -1]);
 });
 
 test("mounts", function () {

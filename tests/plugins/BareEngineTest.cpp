@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "frame/external/ExternalObjectFactory.h"
 #include "platform/ktcore/InitTerm.h"
 #include "platform/ktscript/Debugger.h"
@@ -60,6 +62,34 @@ TEST_F(BareEngine, LoadsTheSDKAsAPlugin) {
     end();
     start();
   }
+}
+
+// Links to the bundle and to its code, and the path of its code, all reach the one library: it is
+// initialised once, and ended once, when a script terminates it under any of them.
+TEST_F(BareEngine, EveryPathToALibraryReachesTheOneLoaded) {
+  namespace fs = std::filesystem;
+  const std::string bundle = run("String(ExternalObject.search('lib:Probe'))");
+  fs::create_directory("elsewhere");
+  fs::create_directory_symlink(bundle, "elsewhere/Probe.framework");
+  fs::create_symlink(bundle + "/Probe.so", "code.so");
+  const std::string paths =
+      "['lib:elsewhere/Probe.framework', 'lib:code.so', 'lib:" + bundle + "/Probe.so']";
+
+  EXPECT_EQ(run("var probe = new ExternalObject('lib:Probe', 'first');" + paths +
+                ".map(function (path) { return new ExternalObject(path, 'again').version })"),
+            "7,7,7");
+  EXPECT_EQ(run("probe.takeJournal()"), "initialize(4:first) ");
+  EXPECT_EQ(run("var box = new Box(); box.label = 9;"
+                "box.evaluate(\"new ExternalObject('lib:code.so').terminate()\");" +
+                paths + ".map(function (path) { return new ExternalObject(path).version })"),
+            "0,0,0");
+  EXPECT_EQ(run("[probe.version, typeof Box]"), "0,undefined");
+
+  // Once KtCore has ended, the library loads afresh and tells what happened to it before.
+  end();
+  start();
+  EXPECT_EQ(run("new ExternalObject('lib:Probe').takeJournal()"),
+            "finalize(123:9) unregister terminate initialize() ");
 }
 
 TEST_F(BareEngine, LogsTheSearchToTheDebugger) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ktcore/LiveObject.h"
 
@@ -142,8 +143,16 @@ void onFinalize(MVObject* box) {
 
 }  // namespace
 
+// Texts "+NAME" among the arguments name further classes to register beside Box.
+std::vector<std::string> moreClasses;
+
 const char* FDInitialize(TaggedValue* args, int32_t count) {
   journal += "initialize(" + describe(args, count) + ") ";
+  for (const TaggedValue& tagged : std::span(args, count)) {
+    if (tagged.type == kTagText && tagged.value.text[0] == '+') {
+      moreClasses.emplace_back(tagged.value.text + 1);
+    }
+  }
   return "show_abdfosu,make_d,makeInteger_dd,makeObject_do,missing,odd_name";
 }
 
@@ -166,9 +175,15 @@ int32_t FDClientInterface(int32_t kind, const MVServerTable* table, MVServerReco
                                           onValueOf,    onToString, onFinalize};
   server = table;
   record = itsRecord;
-  if (kind == kClientInterfaceRegister) return server->registerClientClass(record, "Box", &kBox);
-  journal += "unregister ";
-  return 0;
+  if (kind != kClientInterfaceRegister) {
+    journal += "unregister ";
+    return 0;
+  }
+  for (const std::string& name : std::exchange(moreClasses, {})) {
+    journal +=
+        name + "=" + std::to_string(server->registerClientClass(record, name.c_str(), &kBox)) + " ";
+  }
+  return server->registerClientClass(record, "Box", &kBox);
 }
 
 MV_PLUGIN_EXPORT int32_t show(TaggedValue* args, int32_t count, TaggedValue* result) {

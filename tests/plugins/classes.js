@@ -32,13 +32,9 @@ test("the server table reaches back", function () {
   assertEqual(probe.countOpenBlocks(), 0);
 });
 
-test("terminating, even from inside a call, finalises what is left once", function () {
-  box.label = 9;
+test("terminating, even from inside a call, ends the classes and their objects", function () {
   box.evaluate("probe.terminate()");
   assertEqual(typeof Box, "undefined");
   assertThrows(45, function () { box.label });
-  box = null;
-  // Under another path the same file is another library, which shares the first one's journal.
-  assertEqual(new ExternalObject("lib:Plugins/Probe.framework/Probe.so").takeJournal(),
-              "finalize(123:9) unregister terminate initialize() ");
+  assertThrows(24, function () { new ExternalObject("lib:Probe").takeJournal() });
 });

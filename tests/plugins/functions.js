@@ -5,6 +5,7 @@ var probeByItsFile = "lib:Plugins/Probe.framework/Probe.so";
 
 test("objects of one library share it", function () {
   assertEqual(new ExternalObject("lib:Probe.framework", "again").version, 7);
+  assertEqual(new ExternalObject(probeByItsFile, "again").version, 7);
   assertEqual(probe.takeJournal(), "initialize(3:1.5 4:x) ");
 });
 
@@ -45,8 +46,7 @@ test("a terminated library stays ended, for new objects too", function () {
   assertEqual([probe.version, later.version], [0, 0]);
   assertThrows(24, function () { probe.show() });
   assertThrows(24, function () { later.takeJournal() });
-  // Under another path the same file is another library, which shares the first one's journal.
-  assertEqual(new ExternalObject(probeByItsFile).takeJournal(), "unregister terminate initialize() ");
+  assertEqual(new ExternalObject(probeByItsFile).version, 0);
 });
 
 test("the search", function () {

@@ -17,3 +17,11 @@ CClientObject::dump end' morvane-run -e 'new ExternalObject("lib:Probe"); new Bo
 # The current folder comes first.
 echo 'no code' >Probe
 expect 1 '*Probe: *error 52)' morvane-run -e 'new ExternalObject("lib:Probe")'
+
+# A copy of the library is another plug-in, whose class may not take the name of the first one's.
+rm Probe
+mkdir Copy.framework
+cp "$(dirname "$(command -v morvane-run)")/Plugins/Probe.framework/Probe.so" Copy.framework/Copy.so
+expect 0 'error 45, function 4:kept' morvane-run -e 'new ExternalObject("lib:Probe");
+  var code; try { new ExternalObject("lib:Copy.framework") } catch (error) { code = error.number }
+  print("error ", code, ", ", typeof Box, " ", new Box("kept").label)'

@@ -54,11 +54,13 @@ TEST_F(HostInterfaceTest, MarkedPropertiesResistScripts) {
   element("b").setReadOnlyProperties({PropertyID::kEnabled});
   element("b").setHiddenProperties({PropertyID::kHelpTip, MethodID::kHide});
   EXPECT_EQ(host_.outcome("b.text = 'x'"), "46");
-  EXPECT_EQ(host_.outcome("b.helpTip"), "undefined");
-  EXPECT_EQ(host_.outcome("[typeof b.hide, 'hide' in b, 'helpTip' in b, 'text' in b]"),
-            "undefined,false,false,true");
+  EXPECT_EQ(host_.outcome("['hide' in b, 'helpTip' in b, 'text' in b, b.hasOwnProperty('hide')]"),
+            "false,false,true,false");
   EXPECT_EQ(host_.outcome("Object.keys(b).indexOf('helpTip')"), "-1");
-  EXPECT_EQ(host_.outcome("b.hide = 1"), "2");
+  for (const char* use : {"b.helpTip", "typeof b.hide", "b.hide()", "w.add('button').hide.call(b)",
+                          "b.hide = 1", "b.helpTip = 'x'"}) {
+    EXPECT_EQ(host_.outcome(use), "2") << use;
+  }
   EXPECT_EQ(element("b").getElement().callMethod(MethodID::kHide), kUndefined);
 
   EXPECT_EQ(element("b").putUnchecked(PropertyID::kText, "host"), kOk);
@@ -88,9 +90,8 @@ TEST_F(HostInterfaceTest, OneProxyStandsForEachNativeWindow) {
   EXPECT_EQ(proxy->fireEvent("onMove"), kOk);
   EXPECT_EQ(host_.outcome("[p.type, p.size, p.moved]"), "application,640,480,");
   EXPECT_EQ(host_.outcome("p.size = [1, 1]"), "46");
-  // Calling a window method fails as it does for a member that no element has.
-  EXPECT_EQ(host_.outcome("(function () { try { p.show(); } catch (e) { return e.name; } })()"),
-            "TypeError");
+  // The window methods are hidden.
+  EXPECT_EQ(host_.outcome("p.show()"), "2");
 }
 
 TEST_F(HostInterfaceTest, ApplicationFontsFallBack) {

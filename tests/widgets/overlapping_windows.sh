@@ -30,15 +30,7 @@ morvane-run windows.js >output &
 host=$!
 exec 4<output
 
-# in_host CODE: runs CODE in the host, whose palettes keep it serving messages, and prints its value.
-in_host() {
-  morvane-run -e "
-    var message = new Parleyn();
-    message.target = 'morvane-3.0';
-    message.body = '$1';
-    message.onResult = function (result) { print(result.body); };
-    message.send(60);"
-}
+# The host's palettes keep it serving messages (in_host).
 
 read -r area <&4
 window_painted two_palettes "$area"

@@ -90,6 +90,9 @@ test("activation goes back to the window that had it", function () {
   robot.close(windows[0]);
   assertLog(["+a", "-a", "+b", "-b", "+a", "-a", "+b"]);
   assertEqual([windows[0].visible, windows[1].active], [false, true]);
+  windows[0].active = true;
+  assertEqual([windows[0].active, windows[1].active], [false, true], "a closed one stays inactive");
+  assertLog([]);
   windows[1].close();
 });
 

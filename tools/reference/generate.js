@@ -31,7 +31,8 @@ var ACTUAL_TYPES = {
       "number, one of MVPreferenceStateConstants (declared MVPrefernceState)",
 };
 
-// Rows whose table text misleads, written out whole; null leaves a row out.
+// Rows whose table text misleads or says too little, written out whole; null leaves a row out.
+// Keyed by the heading and the member, or for one form of a method by its parameter names too.
 var ACTUAL_ROWS = {
   "MVNotify, as a notification callback receives it/new": null,
   "MVNotify, as a notification callback receives it/notifyType":
@@ -39,9 +40,31 @@ var ACTUAL_ROWS = {
   "MVNotify, as a notification callback receives it/data":
       "`data` Object, read-only: the userData that the callback was pushed with, or null",
   "Wexel.workspace/bounds": "`bounds` Bounds, read-only: the screen, [left, top, right, bottom]",
+  "MVProject/checkIn(assetList,checkInComment,flags)":
+      "`checkIn(assetList: MVAssetContainer, checkInComment: string, flags: Array)` MVStatus: " +
+      "ends the user's own lock on what it checks in; a file that holds the newest version's " +
+      "bytes gets no version ([store.md](store.md#operations) tells how to see which did)",
+  "MVProject/checkOut":
+      "`checkOut(assetList: MVAssetContainer, wantDuration: number, flags: Array)` Object " +
+      "{`status`, `hasDuration`}: `wantDuration` as for `lock`",
+  "MVProject/lock":
+      "`lock(assetList: MVAssetContainer, wantDuration: number, flags: Array)` Object " +
+      "{`status`, `hasDuration`}: `wantDuration` in seconds, cut toward zero; 0 (and so 0.5) " +
+      "never runs out; a negative one gives BAD_PARAMETER_PASSED; `hasDuration` is 1 for a " +
+      "positive duration whose answer is a success or a multi-status, else 0 " +
+      "([store.md](store.md#operations))",
   "ExternalObject/search":
       "`search(specifier: string)` File: the library that `new ExternalObject` would load; " +
-      "throws 48 when there is none, 8 without \"lib:\", 20 without an argument",
+      "throws 48 when there is none, 8 without \"lib:\", 20 without an argument. A File only " +
+      "names a file: it has no members, and a script cannot read the file's bytes",
+};
+
+// Notes that follow a row, keyed as ACTUAL_ROWS; given the row's arguments, null for none.
+var ROW_NOTES = {
+  "MVSession/pushNotifyCallback": function (parameters) {
+    return parameters.length < 2 ? null :
+        "userData must be an object or a function (a text, a number or null throws 47)";
+  },
 };
 
 function actualType(key) {
@@ -63,13 +86,18 @@ function describeRow(line, heading) {
   var items = fields[2].split("/t")[0].split(";")[0].replace(/:/g, ": ").split(",");
   var type = items[0] && items[0] !== "undefined" ? items[0] : "";
   var key = heading + "/" + name;
+  var form = key + "(" + items.slice(1).map(function (item) { return item.split(":")[0]; }) + ")";
+  if (Object.prototype.hasOwnProperty.call(ACTUAL_ROWS, form)) return ACTUAL_ROWS[form];
   if (Object.prototype.hasOwnProperty.call(ACTUAL_ROWS, key)) return ACTUAL_ROWS[key];
   if (kind !== METHOD) type = actualType(key) || actualType(name + " " + type) || type;
   if (name === "==") return "`==`";
   if (name === "new") return "`new " + type + "(" + items.slice(1).join(", ") + ")`";
   if (type === "Object") type += resultFields(name, items.slice(1));
   if (kind === METHOD) name += "(" + (fields[2] ? items.slice(1).join(", ") : "...") + ")";
-  return "`" + name + "`" + (type ? " " + type : "") + (kind === READ_ONLY ? ", read-only" : "");
+  var hasNote = Object.prototype.hasOwnProperty.call(ROW_NOTES, key);
+  var note = hasNote ? ROW_NOTES[key](items.slice(1)) : null;
+  return "`" + name + "`" + (type ? " " + type : "") + (kind === READ_ONLY ? ", read-only" : "") +
+         (note ? ": " + note : "");
 }
 
 function describeMembers(object, heading) {

@@ -4,6 +4,7 @@
 
 #include "platform/carbon/core/Application.h"
 #include "platform/carbon/core/Event.h"
+#include "platform/carbon/core/LoopTimers.h"
 #include "platform/carbon/input/Hover.h"
 #include "platform/carbon/windows/Desktop.h"
 #include "platform/carbon/windows/Window.h"
@@ -64,6 +65,7 @@ class Dispatcher : public Target {
       case kEventClassTextInput: return dispatchKey(event);
       case kEventClassWindow: return dispatchToWindow(event);
       case kEventClassCommand: return userFocusTarget().sendUpwards(event);
+      case LoopTimers::kEventClass: return LoopTimers::instance().fire(event);
       default: return Application::instance().send(event);
     }
   }

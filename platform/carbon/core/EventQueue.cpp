@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/carbon/core/Event.h"
+#include "platform/carbon/core/LoopTimers.h"
 #include "platform/carbon/core/StartUp.h"
 #include "platform/carbon/input/InputState.h"
 #include "platform/carbon/windows/Desktop.h"
@@ -43,18 +44,34 @@ class EventQueue::Hold {
  public:
   explicit Hold(EventQueue& queue) : queue_(queue) { ++queue_.holds_; }
   ~Hold() {
-    if (--queue_.holds_ == 0 && (queue_.size() || Desktop::instance().needsDisplay()))
-      queue_.wake();
+    if (--queue_.holds_ != 0) return;
+    if (queue_.size() || Desktop::instance().needsDisplay()) queue_.wake();
+    // A loop of Qt's that runs next is woken when a timer is due.
+    queue_.timersChanged();
   }
 
  private:
   EventQueue& queue_;
 };
 
+EventQueue::EventQueue() {
+  alarm_.setSingleShot(true);
+  alarm_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&alarm_, &QTimer::timeout, this, [this] { wake(); });
+}
+
 EventQueue& EventQueue::instance() {
   startUp();
   static lifetime::Forever<EventQueue> queue;
   return *queue;
+}
+
+void EventQueue::timersChanged() { setAlarm(LoopTimers::instance().untilNext()); }
+
+void EventQueue::setAlarm(EventTimeout seconds) {
+  const QDeadlineTimer deadline = deadlineAfter(seconds);
+  if (deadline.isForever()) return alarm_.stop();
+  alarm_.start(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
 }
 
 void EventQueue::post(OwnedEvent event) {
@@ -72,6 +89,7 @@ void EventQueue::serveQtLoop() {
   wakePending_ = false;
   if (holds_ > 0) return;
   try {
+    setAlarm(LoopTimers::instance().postDue());
     Desktop::instance().display();
     const OwnedEvent event = pop(nullptr);
     if (!events_.empty()) wake();
@@ -105,9 +123,10 @@ OwnedEvent EventQueue::take(const Request& request) {
   const QDeadlineTimer deadline = deadlineAfter(request.timeout);
   for (;;) {
     collect();
+    const QDeadlineTimer timerDue = deadlineAfter(LoopTimers::instance().postDue());
     if (OwnedEvent event = pop(request.accepts)) return event;
     if (deadline.hasExpired() || (request.givesUp && request.givesUp())) return nullptr;
-    if (!Desktop::instance().needsDisplay()) waitForQt(deadline);
+    if (!Desktop::instance().needsDisplay()) waitForQt(std::min(deadline, timerDue));
   }
 }
 

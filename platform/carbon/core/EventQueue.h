@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <deque>
 #include <functional>
 
@@ -21,6 +22,8 @@ class EventQueue : private QObject {
     std::function<bool()> givesUp = nullptr;        // Asked whenever no such event waits.
   };
 
+  EventQueue();
+
   static EventQueue& instance();
 
   void post(OwnedEvent event);
@@ -29,6 +32,9 @@ class EventQueue : private QObject {
 
   // Makes the loop in charge take another turn.
   void wake();
+
+  // Has a loop of Qt's woken when the next timer of the event loop is due.
+  void timersChanged();
 
   // Draws what needs display and lets Qt deliver what it has, without waiting.
   void collect();
@@ -44,8 +50,11 @@ class EventQueue : private QObject {
 
   OwnedEvent pop(const std::function<bool(Event&)>& accepts);
   void serveQtLoop();
+  // Wakes the loop in charge after that long; never for kEventDurationForever.
+  void setAlarm(EventTimeout seconds);
 
   std::deque<OwnedEvent> events_;
+  QTimer alarm_;
   int holds_ = 0;
   bool wakePending_ = false;
 };

@@ -46,19 +46,19 @@ PortHub& PortHub::get() {
 PortHub::PortHub() : epoll_(epoll_create1(EPOLL_CLOEXEC)) {}
 
 Inbox& PortHub::open(FileDescriptor listener) {
-  std::lock_guard readerLock(readerMutex_);
+  locking::MutexLock readerLock(readerMutex_);
   if (!reader_.joinable()) {
     readerStops_ = false;
     reader_ = std::thread(&PortHub::runReader, this);
   }
-  std::lock_guard lock(mutex_);
+  locking::MutexLock lock(mutex_);
   return inboxes_.emplace_back(std::move(listener), epoll_.get());
 }
 
 void PortHub::close(Inbox& inbox) {
-  std::lock_guard readerLock(readerMutex_);
+  locking::MutexLock readerLock(readerMutex_);
   {
-    std::lock_guard lock(mutex_);
+    locking::MutexLock lock(mutex_);
     inboxes_.remove_if([&](const Inbox& open) { return &open == &inbox; });
     if (!inboxes_.empty()) return;
   }
@@ -68,7 +68,7 @@ void PortHub::close(Inbox& inbox) {
 }
 
 CFMessagePort::Blocks PortHub::collect(Inbox& inbox) {
-  std::lock_guard lock(mutex_);
+  locking::MutexLock lock(mutex_);
   const bool isQuiet = sends_ == sendsBeforeQuietScan_ &&
                        std::chrono::steady_clock::now() - quietScan_ < kQuietScanLasts;
   if (!isQuiet) readReadySockets();
@@ -76,13 +76,13 @@ CFMessagePort::Blocks PortHub::collect(Inbox& inbox) {
 }
 
 void PortHub::wakeUp(CFRunLoopMode mode) {
-  std::lock_guard lock(mutex_);
+  locking::MutexLock lock(mutex_);
   signal(mode);
 }
 
 void PortHub::attend(uint64_t seen, Duration limit) {
   thread_local const Bell bell;
-  std::unique_lock lock(mutex_);
+  locking::MutexLock lock(mutex_);
   if (activity(kCFRunLoopAttendingMode) != seen) return;
   announceUncollected();
   attendants_.push_back(&bell);
@@ -106,8 +106,8 @@ void PortHub::attend(uint64_t seen, Duration limit) {
 }
 
 void PortHub::standBy(uint64_t seen, Duration limit) {
-  std::unique_lock lock(mutex_);
-  standby_.wait_for(lock, limit, [&] { return activity(kCFRunLoopStandbyMode) != seen; });
+  locking::MutexLock lock(mutex_);
+  lock.waitFor(standby_, limit, [&] { return activity(kCFRunLoopStandbyMode) != seen; });
 }
 
 // Asks the kernel without sleeping, and sees a wake-up by the counter that comes before each bell.
@@ -134,7 +134,7 @@ void PortHub::runReader() {
     while (attendedLately_.exchange(false) && !readerStops_)
       std::this_thread::sleep_for(kReaderCourtesy);
 
-    std::lock_guard lock(mutex_);
+    locking::MutexLock lock(mutex_);
     readReadySockets();
     announceUncollected();
   }

@@ -14,8 +14,8 @@ namespace ports {
 namespace {
 
 struct Cache {
-  std::mutex mutex;
-  std::map<std::u16string, CFRef<RemotePort*>, std::less<>> ports;
+  locking::Mutex mutex;
+  std::map<std::u16string, CFRef<RemotePort*>, std::less<>> ports GUARDED_BY(mutex);
 };
 
 // Never destroyed: threads may still be sending while the process exits.
@@ -35,20 +35,22 @@ void consume(std::span<iovec> pieces, size_t count) {
 }  // namespace
 
 CFRef<RemotePort*> RemotePort::find(CFStringRef name) {
-  auto& [mutex, ports] = cache();
-  std::lock_guard lock(mutex);
-  if (const auto cached = ports.find(name->units()); cached != ports.end()) return cached->second;
+  Cache& known = cache();
+  locking::MutexLock lock(known.mutex);
+  const auto cached = known.ports.find(name->units());
+  if (cached != known.ports.end()) return cached->second;
 
   CFRef port(new RemotePort(name->utf8()));
-  if (!port.get()->reconnect()) return {};
-  std::erase_if(ports, [](const auto& entry) { return entry.second.get()->isAbandoned(); });
-  ports.emplace(name->units(), port);
+  if (locking::MutexLock fresh(port.get()->mutex_); !port.get()->reconnect()) return {};
+  std::erase_if(known.ports, [](const auto& entry) { return entry.second.get()->isAbandoned(); });
+  known.ports.emplace(name->units(), port);
   return port;
 }
 
 void RemotePort::forgetAll() {
-  std::lock_guard lock(cache().mutex);
-  cache().ports.clear();
+  Cache& known = cache();
+  locking::MutexLock lock(known.mutex);
+  known.ports.clear();
 }
 
 bool RemotePort::isConnected() const {
@@ -57,8 +59,9 @@ bool RemotePort::isConnected() const {
 }
 
 bool RemotePort::isAbandoned() {
-  std::unique_lock lock(mutex_, std::try_to_lock);
-  return lock && !isConnected();
+  if (!mutex_.tryLock()) return false;
+  locking::MutexLock lock(mutex_, std::adopt_lock);
+  return !isConnected();
 }
 
 bool RemotePort::reconnect() {
@@ -71,13 +74,14 @@ bool RemotePort::reconnect() {
 
 bool RemotePort::isValid() {
   // A send in progress has somebody to send to.
-  std::unique_lock lock(mutex_, std::try_to_lock);
-  return !lock || isConnected() || reconnect();
+  if (!mutex_.tryLock()) return true;
+  locking::MutexLock lock(mutex_, std::adopt_lock);
+  return isConnected() || reconnect();
 }
 
 CFMessagePortStatus RemotePort::send(std::string_view block, CFTimeInterval timeout) {
   if (block.size() > kCFMessagePortCapacity) return kCFMessagePortTransportError;
-  std::lock_guard lock(mutex_);
+  locking::MutexLock lock(mutex_);
   if (stalled_ && isConnected()) return kCFMessagePortSendTimeout;
 
   CFMessagePortStatus status = write(block, toDuration(timeout));

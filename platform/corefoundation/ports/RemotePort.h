@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "platform/corefoundation/CFMessagePort.h"
 #include "platform/corefoundation/ports/FileDescriptor.h"
+#include "platform/locking/Mutex.h"
 
 namespace ports {
 
@@ -21,15 +21,15 @@ class RemotePort final : public CFMessagePort {
  private:
   explicit RemotePort(std::string name) : name_(std::move(name)) {}
 
-  bool isConnected() const;
+  bool isConnected() const REQUIRES(mutex_);
   bool isAbandoned();
-  bool reconnect();  // whether the name has an owner
-  CFMessagePortStatus write(std::string_view block, Duration timeout);
+  bool reconnect() REQUIRES(mutex_);  // whether the name has an owner
+  CFMessagePortStatus write(std::string_view block, Duration timeout) REQUIRES(mutex_);
 
   const std::string name_;
-  std::mutex mutex_;  // held for a whole send
-  FileDescriptor socket_;
-  bool stalled_ = false;
+  locking::Mutex mutex_;  // held for a whole send
+  FileDescriptor socket_ GUARDED_BY(mutex_);
+  bool stalled_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace ports

@@ -82,10 +82,13 @@ std::optional<Element> findElement(LiveObject& object, const String& name) {
   return Element{*array, index};
 }
 
+// A member of no kind is one that the object keeps from scripts: it is not there for `in`, but
+// reading, writing or calling it gets the object's own refusal.
 bool hasMember(duk_context* context, LiveObject& object, const String& name) {
   if (const auto element = findElement(object, name))
     return element->index < element->array.length();
-  return lookUp(context, object, name).has_value();
+  const std::optional<Member> member = lookUp(context, object, name);
+  return member && member->kind != MemberKind::kNone;
 }
 
 // The methods that every live object has unless it declares its own.
@@ -272,7 +275,7 @@ duk_ret_t callMethod(duk_context* context) {
 
   Variant result;
   if (const auto member = lookUp(context, object, name);
-      member && member->kind == MemberKind::kMethod) {
+      member && (member->kind == MemberKind::kMethod || member->kind == MemberKind::kNone)) {
     require(context, name,
             [&](Error* errors) { return object.call(member->id, args, result, errors); });
   } else if (const DefaultMethod* method = findDefaultMethod(name)) {
@@ -294,8 +297,13 @@ void pushMember(Runtime& runtime, LiveObject& object, const String& name) {
     });
   } else if (const auto member = lookUp(context, object, name)) {
     if (member->kind == MemberKind::kMethod) return runtime.wrappers().pushMethod(name);
-    isDefined = succeeds(context, name,
-                         [&](Error* errors) { return object.get(member->id, value, errors); });
+    const auto read = [&](Error* errors) { return object.get(member->id, value, errors); };
+    if (member->kind != MemberKind::kNone) {
+      isDefined = succeeds(context, name, read);
+    } else {
+      require(context, name, read);
+      isDefined = true;
+    }
   }
 
   if (isDefined) return runtime.push(value);
@@ -313,7 +321,8 @@ void assignMember(Runtime& runtime, LiveObject& object, const String& name, duk_
   }
 
   const std::optional<Member> member = lookUp(context, object, name);
-  if (member && member->kind != MemberKind::kReadWrite && !object.judgesReadOnlyWrites())
+  if (member && member->kind != MemberKind::kReadWrite && member->kind != MemberKind::kNone &&
+      !object.judgesReadOnlyWrites())
     throwError(context, kReadOnly, {}, name);
   int32_t id = member ? member->id : 0;
   if (!member) require(context, name, [&](Error*) { return object.createIDForName(name, id); });

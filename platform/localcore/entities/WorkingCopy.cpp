@@ -152,8 +152,20 @@ void WorkingCopy::download(File& file, const Flags& flags) const {
     date = backdate(target);
   };
   using Existing = WorkingFolder::Existing;
-  const Descriptor written = folder_.write(
-      path, {fill, present || clobberStranger ? Existing::kReplace : Existing::kKeep});
+  const bool replaces = present || clobberStranger;
+  const std::string kept = replaces ? folder_.setAside(path, WorkingFolder::Aside::kLink) : "";
+  Descriptor written;
+  try {
+    written = folder_.write(path, {fill, replaces ? Existing::kReplace : Existing::kKeep});
+  } catch (...) {
+    if (!kept.empty()) folder_.discard(kept);
+    throw;
+  }
+  if (!kept.empty()) {
+    keepUntilCommit(kept, path);
+  } else {
+    project_.store().onRollback([folder = folder_, path] { folder.removeFile(path); });
+  }
   record(file, path, head, stampAfterWriting(written, date));
 }
 
@@ -176,8 +188,42 @@ void WorkingCopy::remove(File& file, const Flags& flags) const {
   healStoreFrom(file);
   const FileState state = stateOf(file, Trust::kContentOnly);
   if (state.edited && !flags.has(Flag::kClobberModified)) failWouldLoseEdits(file);
-  if (state.present) folder_.removeFile(pathOf(file));
+  if (state.present) {
+    const std::string path = pathOf(file);
+    if (project_.store().isChanging()) {
+      keepUntilCommit(folder_.setAside(path, WorkingFolder::Aside::kMove), path);
+    } else {
+      folder_.removeFile(path);
+    }
+  }
   forget(file);
+}
+
+void WorkingCopy::makeFolder(const std::string& path) const {
+  std::string missing;
+  for (std::string step = path; !step.empty() && !folder_.status(step); step = parentPath(step))
+    missing = step;
+  folder_.makeFolder(path);
+  if (missing.empty()) return;
+  project_.store().onRollback([folder = folder_, path, missing] {
+    for (std::string step = path; folder.removeFolder(step) && step != missing;)
+      step = parentPath(step);
+  });
+}
+
+bool WorkingCopy::removeFolder(const std::string& path) const {
+  if (!folder_.removeFolder(path)) return false;
+  project_.store().onRollback([folder = folder_, path] { folder.makeFolder(path); });
+  return true;
+}
+
+// Nothing is lost on the way: what is put back is the very file that was there.
+void WorkingCopy::keepUntilCommit(const std::string& aside, const std::string& path) const {
+  if (aside.empty()) return;
+  Store& store = project_.store();
+  if (!store.isChanging()) return folder_.discard(aside);
+  store.onRollback([folder = folder_, aside, path] { folder.putBack(aside, path); });
+  store.onCommit([folder = folder_, aside] { folder.discard(aside); });
 }
 
 void WorkingCopy::forget(File& file) const {
@@ -300,7 +346,7 @@ void WorkingCopy::removeLeftFolders(std::string path) const {
     }
     return id != 0;
   };
-  while (!isInProject(path) && folder_.removeFolder(path)) path = parentPath(path);
+  while (!isInProject(path) && removeFolder(path)) path = parentPath(path);
 }
 
 }  // namespace localcore

@@ -20,7 +20,9 @@ struct FileState {
 };
 
 // A project's working folder, with what the store remembers of the files in it: their replicas.
-// It lives for one operation. Members that change anything are for the inside of a change.
+// It lives for one operation. Members that change anything are for the inside of a change, and
+// what they do to the working folder is undone when that change is rolled back: a working file
+// that is replaced or removed stays aside until the commit.
 class WorkingCopy {
  public:
   // Fails when the project is not mounted.
@@ -52,6 +54,10 @@ class WorkingCopy {
 
   // Removes the working file; an edited one only with Flag::kClobberModified.
   void remove(File& file, const Flags& flags) const;
+  // Makes the folder and those on the way to it.
+  void makeFolder(const std::string& path) const;
+  // False unless it was an empty folder.
+  bool removeFolder(const std::string& path) const;
   void forget(File& file) const;
 
   // Moves whatever is at `from`, which was the entry's path, to where the entry is now.
@@ -73,6 +79,7 @@ class WorkingCopy {
   std::optional<struct stat> fileAt(const std::string& path) const;
   bool holds(const Replica& replica, const struct stat& status) const;
   void healStoreFrom(File& file) const;
+  void keepUntilCommit(const std::string& aside, const std::string& path) const;
   void record(File& file, const std::string& path, const VersionRow& version,
               const std::string& stamp) const;
   void forgetBelow(const std::string& folder) const;

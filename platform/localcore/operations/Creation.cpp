@@ -23,9 +23,7 @@ Ref<Folder> addFolder(Folder& parent, const std::string& name) {
   const Ref<Folder> folder = addEntry<Folder>(parent, name);
   if (const auto copy = WorkingCopy::ifMounted(*parent.project());
       copy && !folder->workingStatus()) {
-    copy->folder().makeFolder(folder->path());
-    parent.store().onRollback(
-        [working = copy->folder(), path = folder->path()] { working.removeFolder(path); });
+    copy->makeFolder(folder->path());
   }
   return folder;
 }
@@ -36,8 +34,6 @@ void addWorkingFile(File& file) {
   if (!copy) return;
   if (copy->statusOf(file)) return copy->refresh(file);
   copy->download(file, {});
-  file.store().onRollback(
-      [working = copy->folder(), path = file.path()] { working.removeFile(path); });
 }
 
 Descriptor openContent(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "platform/localcore/operations/Projects.h"
 
+#include <unistd.h>
+
 #include "platform/localcore/entities/Server.h"
 #include "platform/localcore/operations/Creation.h"
 #include "platform/localcore/operations/Locks.h"
@@ -103,7 +105,10 @@ void mountAt(Project& project, const std::string& wanted) {
                      store.user(), path);
       project.catalog().notifyOnCommit(NotifyType::kMounted);
     }
-    WorkingFolder(path).makeFolder("");
+    const WorkingFolder folder(path);
+    if (folder.status("")) return;
+    folder.makeFolder("");
+    store.onRollback([path] { rmdir(path.c_str()); });
   });
 }
 

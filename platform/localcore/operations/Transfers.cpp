@@ -64,7 +64,7 @@ Ref<Status> fetchEach(Project& project, const List<Asset>& assets,
   };
   const auto folder = [&](Folder& folder, Reach reach) {
     if (reach == Reach::kNamed) copy.catchUp(folder);
-    if (folder.isTracked()) copy.folder().makeFolder(folder.path());
+    if (folder.isTracked()) copy.makeFolder(folder.path());
   };
   return forEachBelow(project, assets, {file, folder});
 }

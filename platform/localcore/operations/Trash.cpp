@@ -31,8 +31,7 @@ void removeWorkingFiles(const WorkingCopy& copy, Entry& entry, const Flags& flag
   for (const Ref<File>& file : only<File>(tree)) copy.remove(*file, flags);
 
   const List<Folder> folders = only<Folder>(tree);
-  for (const Ref<Folder>& folder : std::views::reverse(folders))
-    copy.folder().removeFolder(folder->path());
+  for (const Ref<Folder>& folder : std::views::reverse(folders)) copy.removeFolder(folder->path());
 }
 
 void moveToTrash(Entry& entry) {
@@ -60,9 +59,11 @@ void undelete(Entry& entry) {
   for (const Ref<Entry>& item :
        copy ? treeOf(entry, {Flag::kAllLevels, Flag::kServer}) : List<Entry>()) {
     if (item->isFolder()) {
-      copy->folder().makeFolder(item->path());
+      copy->makeFolder(item->path());
     } else if (!item->workingStatus()) {
       copy->download(*item.as<File>(), {});
+    } else {
+      copy->refresh(*item.as<File>());
     }
   }
 }

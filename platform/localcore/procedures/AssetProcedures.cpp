@@ -112,13 +112,17 @@ int32_t openInExternalApp(File* file) {
   std::string program = "xdg-open";
   std::string path = *file->workingPath();
   char* const arguments[] = {program.data(), path.data(), nullptr};
-  // The host may block signals in its threads; the application must not inherit that.
-  sigset_t none;
+  // The host may block signals in its threads, and ignore SIGXFSZ; the application must not
+  // inherit that.
+  sigset_t none, fileSize;
   sigemptyset(&none);
+  sigemptyset(&fileSize);
+  sigaddset(&fileSize, SIGXFSZ);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setsigdefault(&attributes, &fileSize);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
   const int failed = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);

@@ -4,9 +4,15 @@
 #include "platform/localcore/entities/Folder.h"
 #include "platform/localcore/entities/Project.h"
 #include "platform/localcore/entities/Server.h"
+#include "platform/localcore/entities/Session.h"
 #include "platform/localcore/entities/User.h"
 #include "platform/localcore/operations/Search.h"
 #include "platform/localcore/procedures/Procedures.h"
+#include "platform/localcore/values/AttributeList.h"
+#include "platform/localcore/values/Container.h"
+#include "platform/localcore/values/Records.h"
+#include "platform/localcore/values/Status.h"
+#include "platform/localcore/values/Text.h"
 
 namespace localcore {
 
@@ -20,8 +26,12 @@ bool isA(Object& object) {
 constexpr std::pair<std::string_view, bool (*)(Object&)> kParts[] = {
     {"QCBase", [](Object&) { return true; }},
     {"QCAsset", isA<Asset>},
+    {"QCAttributeList", isA<AttributeList>},
     {"QCAuthentication", isA<Authentication>},
+    {"QCContainer", isA<Container>},
     {"QCCustomData", isA<CustomData>},
+    {"QCCustomMenu", isA<CustomMenu>},
+    {"QCCustomScript", isA<CustomScript>},
     {"QCFile", isA<File>},
     {"QCFolder", isA<Folder>},
     {"QCImage", isA<Image>},
@@ -33,7 +43,10 @@ constexpr std::pair<std::string_view, bool (*)(Object&)> kParts[] = {
     {"QCSearchNode", isA<SearchNode>},
     {"QCSearchProperty", isA<SearchProperty>},
     {"QCServer", isA<Server>},
+    {"QCSession", isA<Session>},
     {"QCSortCriteria", isA<SortCriteria>},
+    {"QCStatus", isA<Status>},
+    {"QCString", isA<Text>},
     {"QCURL", isA<Url>},
     {"QCUser", isA<User>},
     {"QCVersion", isA<Version>},

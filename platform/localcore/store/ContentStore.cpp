@@ -18,6 +18,7 @@ constexpr size_t kFewFiles = 8;
 
 constexpr char kIncomingName[] = "incoming";
 constexpr char kOwnerSuffix[] = ".owner";
+constexpr char kJournalSuffix[] = ".pending";
 constexpr size_t kDigestLength = 64;
 constexpr size_t kLongestOwner = 256;
 
@@ -28,9 +29,9 @@ bool isDigest(std::string_view name) {
 
 }  // namespace
 
-ContentStore::ContentStore(std::string folder) : folder_(std::move(folder)) {
-  std::filesystem::create_directory(folder_);
-}
+ContentStore::ContentStore(std::string folder) : folder_(std::move(folder)) {}
+
+void ContentStore::create() const { std::filesystem::create_directory(folder_); }
 
 // There is one writer at a time, so one name serves, and what a killed writer left is overwritten.
 ContentStore::Added ContentStore::add(const Descriptor& source) {
@@ -47,6 +48,7 @@ ContentStore::Added ContentStore::add(const Descriptor& source) {
   // one is healed.
   const Descriptor existing = tryOpen(content);
   if (!existing || existing.read() != content) {
+    if (journal_) journal_.write(content.digest + "\n");
     if (rename(incoming.c_str(), pathOf(content.digest).c_str()) != 0) failSystem("write", folder_);
     moved = true;
   }
@@ -83,19 +85,50 @@ void ContentStore::remove(const std::string& digest) {
   unlink(pathOf(digest).c_str());
 }
 
-// A folder that cannot be read is left as it is.
-void ContentStore::removeAllBut(const std::unordered_set<std::string>& named) {
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename();
-    if ((isDigest(name) && !named.contains(name)) || name == kIncomingName) remove(name);
+// Not synced: a journal lost with the power leaves files that are kept, never ones that go.
+void ContentStore::startJournal(const std::string& header) {
+  journal_ =
+      Descriptor::open(journalPath(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, S_IRUSR | S_IWUSR);
+  journal_.write(header + "\n");
+}
+
+std::optional<ContentStore::Journal> ContentStore::leftJournal() const {
+  const int number = open(journalPath().c_str(), O_RDONLY | O_CLOEXEC);
+  if (number < 0 && errno != ENOENT) failSystem("open", journalPath());
+  const Descriptor file(number, journalPath());
+  if (!file) return std::nullopt;
+
+  std::string text;
+  char buffer[4096];
+  for (ssize_t count; (count = TEMP_FAILURE_RETRY(::read(number, buffer, sizeof buffer))) != 0;) {
+    if (count < 0) failSystem("read", journalPath());
+    text.append(buffer, count);
   }
+  // A line that was cut short names no file that was placed.
+  Journal journal;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != text.npos; start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    if (start == 0) {
+      journal.header = line;
+    } else if (isDigest(line)) {
+      journal.added.push_back(line);
+    }
+  }
+  return journal;
+}
+
+void ContentStore::endJournal(Journaled journaled) {
+  journal_ = Descriptor();
+  if (journaled == Journaled::kKeepFile) return;
+  unlink((folder_ + "/" + kIncomingName).c_str());
+  unlink(journalPath().c_str());
 }
 
 bool ContentStore::holdsAnything() const {
   std::error_code error;
-  return !std::filesystem::is_empty(folder_, error) || error || !owner().empty();
+  const bool isEmpty = std::filesystem::is_empty(folder_, error);
+  const bool isMissing = error == std::errc::no_such_file_or_directory;
+  return (!isEmpty && !isMissing) || (error && !isMissing) || !owner().empty();
 }
 
 std::string ContentStore::owner() const {
@@ -123,8 +156,10 @@ void ContentStore::claim(const std::string& owner) {
     file.sync();
   }
   if (rename(incoming.c_str(), path.c_str()) != 0) failSystem("write", path);
-  Descriptor::open(folder_, O_RDONLY | O_DIRECTORY).sync();
+  Descriptor::open(std::filesystem::path(folder_).parent_path(), O_RDONLY | O_DIRECTORY).sync();
 }
+
+std::string ContentStore::journalPath() const { return folder_ + kJournalSuffix; }
 
 Descriptor ContentStore::tryOpen(const Content& content) const {
   const std::string path = pathOf(content.digest);

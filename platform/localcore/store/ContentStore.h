@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <optional>
 #include <vector>
 
 #include "platform/localcore/store/Descriptor.h"
@@ -9,9 +9,16 @@ namespace localcore {
 
 // The contents of all versions: a folder of files named by their digest. Whoever changes it holds
 // the store's write lock.
+//
+// A write that adds content first opens a journal beside the folder, and names each new file in it
+// before the file takes its place. A journal that is still there when the next writer comes was
+// left by a writer that did not finish; it is the only evidence that a file nobody refers to may
+// go.
 class ContentStore {
  public:
+  // Nothing is made until create().
   explicit ContentStore(std::string folder);
+  void create() const;
 
   struct Added {
     Content content;
@@ -29,9 +36,22 @@ class ContentStore {
   bool isSound(const Content& content) const;
 
   void remove(const std::string& digest);
-  // Removes every content file but those of `named`, and a copy cut short: what a writer that was
-  // killed before its commit left. Nothing else in the folder is touched.
-  void removeAllBut(const std::unordered_set<std::string>& named);
+
+  // What an unfinished write noted before it added content: a header of the writer's choosing, and
+  // the files it added.
+  struct Journal {
+    std::string header;
+    std::vector<std::string> added;
+  };
+  // Starts the journal of this write. add() notes each new file in it from now on.
+  void startJournal(const std::string& header);
+  bool isJournaling() const { return static_cast<bool>(journal_); }
+  // The journal that a writer left, if any.
+  std::optional<Journal> leftJournal() const;
+  // Ends the journal, this writer's or the one left, with a copy cut short. `keepFile` lets it
+  // stay where another writer may have taken over meanwhile.
+  enum class Journaled { kRemove, kKeepFile };
+  void endJournal(Journaled journaled = Journaled::kRemove);
 
   // Whether the folder holds anything at all, even what is not content, or names an owner.
   bool holdsAnything() const;
@@ -46,8 +66,11 @@ class ContentStore {
   Descriptor tryOpen(const Content& content) const;
   void read(const Content& content, const Descriptor* copy) const;
 
+  std::string journalPath() const;
+
   std::string folder_;
   std::vector<std::string> unsynced_;
+  Descriptor journal_;
 };
 
 }  // namespace localcore

@@ -92,10 +92,10 @@ void Store::openDatabase() {
          "The store " + inQuotes(folder_) + " has the unknown format " + std::to_string(version));
   }
   checkOwner();
+  contents_.create();
 }
 
-// Content of a store made before its content named its owner is taken to be the database's. A
-// killed writer may have left some of it, but that is looked for only by the next store to open.
+// Content of a store made before its content named its owner is taken to be the database's.
 void Store::checkOwner() {
   const std::optional<std::string> identity =
       db().one<std::string>("SELECT guid FROM servers WHERE provider = 'local'");
@@ -106,9 +106,8 @@ void Store::checkOwner() {
     contents_.claim(*identity);
   } else if (owner != *identity) {
     failDamaged("has the database of another store");
-  } else {
-    mayHoldOrphans_ = true;
   }
+  identity_ = *identity;
 }
 
 void Store::failDamaged(const std::string& damage) const {
@@ -135,6 +134,7 @@ void Store::write(const std::function<void()>& change) {
   const size_t actions = actions_.size();
   outermost ? db().beginWriting() : db().run("SAVEPOINT change");
   try {
+    if (outermost && isOpen_) settleUnfinishedWrite();
     ++depth_;
     const KtCore::ScopeGuard leave([this] { --depth_; });
     change();
@@ -148,13 +148,13 @@ void Store::write(const std::function<void()>& change) {
   undos_.clear();
   for (const auto& action : std::exchange(actions_, {})) action();
   removeReleasedContent();
-  if (isOpen_ && std::exchange(mayHoldOrphans_, false)) removeOrphanedContent();
 }
 
 // Content is on the disk before any row speaks of it.
 void Store::commit() {
   contents_.sync();
   db().execute("COMMIT");
+  if (contents_.isJournaling()) contents_.endJournal();
 }
 
 void Store::rollBack(size_t keptUndos, size_t keptActions) {
@@ -168,8 +168,13 @@ void Store::rollBack(size_t keptUndos, size_t keptActions) {
   }
   // After some failures SQLite has given up the whole transaction. The inner rollback then throws,
   // which ends the outer change as well.
-  depth_ > 0 ? db().execute("ROLLBACK TO change; RELEASE change")
-             : db().executeIfPossible("ROLLBACK");
+  if (depth_ > 0) return db().execute("ROLLBACK TO change; RELEASE change");
+  // Another writer may have taken over, and started a journal of its own.
+  if (contents_.isJournaling()) {
+    contents_.endJournal(db().isWriting() ? ContentStore::Journaled::kRemove
+                                          : ContentStore::Journaled::kKeepFile);
+  }
+  db().executeIfPossible("ROLLBACK");
 }
 
 // In a transaction of its own: the deletion of the versions has to be final first.
@@ -186,17 +191,25 @@ void Store::removeReleasedContent() try {
   db().executeIfPossible("ROLLBACK");  // the next change tries again
 }
 
-// A writer that is killed between adding content and its commit leaves a file that no version
-// names. Content is only added under the write lock, so while this holds it, every such file is
-// one of those. Each store looks once, after its first change: opening deletes nothing. A store
-// whose content did not name this database as its owner when it was opened does not look.
-void Store::removeOrphanedContent() try {
-  db().beginWriting();
-  const std::vector<std::string> named = db().all<std::string>("SELECT content FROM versions");
-  contents_.removeAllBut(std::unordered_set(named.begin(), named.end()));
-  db().execute("COMMIT");
-} catch (const Failure&) {
-  db().executeIfPossible("ROLLBACK");  // the next store to open tries again
+// Names the database, and how far its versions had come when this write began. Version ids only
+// grow, so an equal mark later means that no version has been added or put back since.
+std::string Store::journalHeader() const { return identity_ + " " + std::to_string(versionMark_); }
+
+// A writer that is killed after adding content and before its commit leaves files that no version
+// names, and its journal that lists them. They go only where the journal is this database's own
+// and the database is where that write began; else they are not known to be strays, and are kept.
+// Under the write lock, a journal that is there belongs to a writer that has gone.
+void Store::settleUnfinishedWrite() {
+  versionMark_ = db().one<int64_t>("SELECT max(id) FROM versions").value();
+  const auto journal = contents_.leftJournal();
+  if (!journal) return;
+  if (journal->header == journalHeader()) {
+    for (const std::string& digest : journal->added) {
+      if (!db().any("SELECT 1 FROM versions WHERE content = ? LIMIT 1", digest))
+        contents_.remove(digest);
+    }
+  }
+  contents_.endJournal();
 }
 
 // Taken from the clock, under the write lock. A counter in the database would give the id of a row
@@ -209,6 +222,7 @@ Id Store::newId() {
 // Where SQLite has let go of the write lock by itself, the content of a failed change has to stay:
 // another process may have come to share it.
 Content Store::addContent(const Descriptor& source) {
+  if (!contents_.isJournaling()) contents_.startJournal(journalHeader());
   const auto [content, isNew] = contents_.add(source);
   if (isNew) {
     onRollback([this, digest = content.digest] {

@@ -31,6 +31,9 @@ class Store {
   // lock and commits durably; an inner one may fail without harm to the rest.
   void write(const std::function<void()>& change);
 
+  // Whether a write() is running.
+  bool isChanging() const { return depth_ > 0; }
+
   // These are for the inside of write().
   Id newId();
   Content addContent(const Descriptor& source);
@@ -46,17 +49,20 @@ class Store {
   void commit();
   void rollBack(size_t keptUndos, size_t keptActions);
   void removeReleasedContent();
-  void removeOrphanedContent();
+  std::string journalHeader() const;
+  void settleUnfinishedWrite();
+  void endJournal();
 
   std::string folder_;
   Clock clock_;
   ContentStore contents_;
   std::optional<Database> database_;
+  std::string identity_;
   Id user_ = 0;
   Id lastId_ = 0;
+  Id versionMark_ = 0;  // the newest version when the current write began
   int depth_ = 0;
   bool isOpen_ = false;
-  bool mayHoldOrphans_ = false;
   std::vector<std::function<void()>> undos_;
   std::vector<std::function<void()>> actions_;
 };

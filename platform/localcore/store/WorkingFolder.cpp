@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -168,6 +169,41 @@ void WorkingFolder::removeFile(const std::string& path) const {
   if (folder && unlinkat(folder.number(), lastName(path).c_str(), 0) != 0 && errno != ENOENT) {
     failSystem("remove", absolute(path));
   }
+}
+
+// At the root, so that the file's folder can go meanwhile; in that folder where the root is on
+// another file system.
+std::string WorkingFolder::setAside(const std::string& path, Aside how) const {
+  static std::atomic<uint64_t> count = 0;
+  const auto old = status(path);
+  if (!old || S_ISDIR(old->st_mode)) return "";
+
+  const Descriptor folder = openFolder(parentPath(path), Missing::kAnswerEmpty);
+  const std::string name = lastName(path);
+  const std::string hidden =
+      std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" + std::to_string(++count);
+  const auto placeAt = [&](const Descriptor& target) {
+    return how == Aside::kLink
+               ? linkat(folder.number(), name.c_str(), target.number(), hidden.c_str(), 0)
+               : renameat(folder.number(), name.c_str(), target.number(), hidden.c_str());
+  };
+  if (placeAt(openFolder("", Missing::kAnswerEmpty)) == 0) return hidden;
+  if (errno == EXDEV && placeAt(folder) == 0) return joinPath(parentPath(path), hidden);
+  failSystem(how == Aside::kLink ? "keep" : "remove", absolute(path));
+}
+
+void WorkingFolder::putBack(const std::string& aside, const std::string& path) const {
+  const Descriptor from = openFolder(parentPath(aside), Missing::kAnswerEmpty);
+  const Descriptor to = openFolder(parentPath(path), Missing::kCreate);
+  const std::string hidden = aside.substr(aside.rfind('/') + 1);
+  if (renameat(from.number(), hidden.c_str(), to.number(), lastName(path).c_str()) != 0)
+    failSystem("put back", absolute(path));
+}
+
+void WorkingFolder::discard(const std::string& aside) const {
+  const std::string hidden = aside.substr(aside.rfind('/') + 1);
+  if (const Descriptor folder = openFolder(parentPath(aside), Missing::kAnswerEmpty))
+    unlinkat(folder.number(), hidden.c_str(), 0);
 }
 
 bool WorkingFolder::removeFolder(const std::string& path) const {

@@ -55,6 +55,15 @@ class WorkingFolder {
   // False unless it was an empty folder.
   bool removeFolder(const std::string& path) const;
 
+  // Gives the file or link at `path` a hidden name at the root, where no listing sees it, and
+  // answers that name; empty when nothing is there. With kLink the file keeps its own name too.
+  // What is set aside is put back in its place, or thrown away, by the caller.
+  enum class Aside { kMove, kLink };
+  std::string setAside(const std::string& path, Aside how) const;
+  // Puts it back, over whatever has the name now.
+  void putBack(const std::string& aside, const std::string& path) const;
+  void discard(const std::string& aside) const;
+
  private:
   enum class Missing { kAnswerEmpty, kCreate };
 

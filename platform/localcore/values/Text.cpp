@@ -1,13 +1,21 @@
 #include "platform/localcore/values/Text.h"
 
-#include "platform/ktcore/String.h"
+#include "platform/ktcore/Encoder.h"
 
 namespace localcore {
 
-void Text::assign(std::string_view utf8) { units_ = KtCore::String(utf8).view(); }
+namespace {
 
-std::string Text::utf8() const { return KtCore::String(units_).utf8(); }
+const KtCore::Encoder& encoding() { return KtCore::Encoder::getUtf8KeepingBytes(); }
 
-std::string lowerCase(std::string_view utf8) { return KtCore::String(utf8).toLower().utf8(); }
+}  // namespace
+
+void Text::assign(std::string_view utf8) { units_ = encoding().decode(utf8).view(); }
+
+std::string Text::utf8() const { return encoding().encode(KtCore::String(units_)); }
+
+std::string lowerCase(std::string_view utf8) {
+  return encoding().encode(encoding().decode(utf8).toLower());
+}
 
 }  // namespace localcore

@@ -6,7 +6,9 @@
 
 namespace localcore {
 
-// A string of the product's interfaces. The rest of the core works in UTF-8.
+// A string of the product's interfaces. The rest of the core works in UTF-8, but for names from
+// the disk, which may hold any bytes: each byte that is no part of a character crosses as a lone
+// surrogate of its own (KtCore::Encoder::getUtf8KeepingBytes), and comes back as that byte.
 class Text : public Value<Text, QCString> {
  public:
   Text() = default;

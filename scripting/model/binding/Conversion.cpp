@@ -14,10 +14,23 @@ namespace {
 // billions of holes could not be interrupted.
 constexpr int32_t kMaxListLength = 65536;
 
+Mismatch testText(const Variant& value) {
+  return holdsNul(value.getString()) ? Mismatch::kHoldsNul : Mismatch::kNone;
+}
+
 }  // namespace
 
 Bytes::Bytes(const void* first, int32_t size) {
   if (first && size > 0) data.assign(static_cast<const char*>(first), size);
+}
+
+bool holdsNul(const KtCore::String& text) {
+  return text.view().find(u'\0') != std::u16string_view::npos;
+}
+
+QString coreText(const KtCore::String& text) {
+  if (holdsNul(text)) throw UnfitArgument();
+  return QString(text.chars());
 }
 
 Variant makePlainObject(const KtCore::PropertyList& properties) {
@@ -32,14 +45,14 @@ Mismatch testClass(const Variant& value, int32_t classID) {
 
 Mismatch Conversion<QString>::test(const Argument& argument) {
   if (argument.value().getType() != Variant::Type::kString) return Mismatch::kType;
-  return argument.value().getString().view().find(u'\0') == std::u16string_view::npos
-             ? Mismatch::kNone
-             : Mismatch::kHoldsNul;
+  return testText(argument.value());
 }
 
 QString Conversion<QString>::read(const Argument& argument) {
-  return QString(argument.value().getString().chars());
+  return coreText(argument.value().getString());
 }
+
+Mismatch Conversion<AnyText>::test(const Argument& argument) { return testText(argument.value()); }
 
 Variant Conversion<QString>::wrap(const QString& text) {
   return Conversion<const char16_t*>::wrap(text.GetUniString());

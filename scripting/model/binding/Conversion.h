@@ -39,6 +39,12 @@ struct AnyText {
   orvex::q::QString text;
 };
 
+// The core's copy of a script's text. The core reads a text up to its first NUL, so one that holds
+// a NUL is refused with UnfitArgument: cut short, it would name another path, part, namespace or
+// value than the script gave. Every text that scripts hand to the core is made here.
+orvex::q::QString coreText(const KtCore::String& text);
+bool holdsNul(const KtCore::String& text);
+
 // A new plain object of the current engine; undefined when it cannot be made.
 Variant makePlainObject(const KtCore::PropertyList& properties);
 
@@ -107,9 +113,8 @@ struct Conversion<Integer> : TypedArgument<Variant::Type::kNumber> {
   static Variant wrap(Integer value) { return static_cast<double>(value); }
 };
 
-// The core reads a text up to its first NUL, so a text that holds one does not fit: it would
-// reach the core cut short, and name another path, namespace or value than the script gave.
-// Names are the exception; see Binding::naming.
+// A text that holds a NUL does not fit (see coreText). Names are the exception; see
+// Binding::naming.
 template <>
 struct Conversion<orvex::q::QString> {
   static constexpr const char* kTypeName = "string";
@@ -127,9 +132,11 @@ struct Conversion<KtCore::String> {
   static KtCore::String read(const Argument& argument) { return argument.value().getString(); }
 };
 
+// Any value fits, by its text, unless that text holds a NUL.
 template <>
-struct Conversion<AnyText> : UntypedArgument {
+struct Conversion<AnyText> {
   static constexpr const char* kTypeName = "string";
+  static Mismatch test(const Argument& argument);
   static AnyText read(const Argument& argument) {
     return {Conversion<orvex::q::QString>::read(argument)};
   }

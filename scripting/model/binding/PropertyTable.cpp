@@ -120,7 +120,11 @@ std::optional<Code> PropertyTable::put(ProductObject& object, int32_t id,
     return conventions_.dropsOtherWrites ? std::optional(kOk) : std::nullopt;
   }
   if (!object.handle()) return codeForEmpty(rows.front().whenWritingEmpty);
-  rows.front().setter(object, {value});
+  try {
+    rows.front().setter(object, {value});
+  } catch (const UnfitArgument&) {
+    return KtCore::kWrongArgumentType;
+  }
   return kOk;
 }
 

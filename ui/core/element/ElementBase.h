@@ -167,9 +167,10 @@ class ElementBase : public LiveObject, public UIElementInterface {
   Code put(int32_t id, const Variant& value, Error* errors) override;
   Code call(int32_t id, const Array& args, Variant& result, Error* errors) override;
 
-  // A member that the host hid is not there for scripts: its name finds nothing and it is not
-  // listed. A write to its name still reaches `put`, which refuses it, instead of making a dynamic
-  // property of that name. C++ reaches every member by id.
+  // A member that the host hid is of no kind for scripts: it is not `in` the element nor listed,
+  // and reading, writing or calling it reaches `get`, `put` or `call`, which refuse it with
+  // kUndefined. A write to its name never makes a dynamic property of that name. C++ reaches every
+  // member by id.
   Code getIDForName(const String& name, Member& member) override;
   Code createIDForName(const String& name, int32_t& id,
                        MemberKind kind = MemberKind::kReadWrite) override;

@@ -107,9 +107,12 @@ bool ElementBase::moveFocus(ElementBase* from, bool forward, bool ascend) {
   return ascend && parent_ && widget && widget->moveFocus(forward, ascend);
 }
 
+// A page of a tabbed panel that is not selected, like a hidden group, hides its controls without
+// their own visibility changing, so the focus passes over the whole container.
 bool ElementBase::offerFocus(bool forward) {
-  if (isContainer()) return moveFocus(nullptr, forward, false);
-  return canTakeFocus() && put(PropertyID::kActive, true, nullptr) == kOk;
+  if (!isContainer()) return canTakeFocus() && put(PropertyID::kActive, true, nullptr) == kOk;
+  UIWidget* widget = getWidget();
+  return widget && widget->isVisible() && moveFocus(nullptr, forward, false);
 }
 
 bool ElementBase::canTakeFocus() const {

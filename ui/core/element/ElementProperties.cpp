@@ -50,8 +50,7 @@ Code ElementBase::getIDForName(const String& name, Member& member) {
   Member found;
   const Code code = LiveObject::getIDForName(name, found);
   if (code != kOk) return code;
-  if (isHidden(found.id)) return kUndefined;
-  member = found;
+  member = {found.id, isHidden(found.id) ? MemberKind::kNone : found.kind};
   return kOk;
 }
 

@@ -63,11 +63,18 @@ Variant notifyWithoutWidget(ElementBase& control, const String& callback, const 
   return fireIfHandled(control, callback, args);
 }
 
+// A window that is not shown cannot become the active one, so "active" is left as it is.
+bool isHiddenWindow(ElementBase& element) {
+  UIWidget* widget = element.getWidget();
+  return element.hasCreationFlag(CreationFlag::kWindow) && widget && !widget->isVisible();
+}
+
 }  // namespace
 
 ControlProperties::ControlProperties() : UIElementProperties(members()) {}
 
 void ControlProperties::write(ElementBase& element, int32_t id, const Variant& value) {
+  if (id == PropertyID::kActive && value.getBool() && isHiddenWindow(element)) return;
   if (id == PropertyID::kActive) updateActiveControl(element, value.getBool());
   UIElementProperties::write(element, id, value);
 }

@@ -111,6 +111,21 @@ void PanelElement::removeChild(ElementBase& child) {
   refreshProperty(PropertyID::kSelection);
 }
 
+// Its widget went with the library's view, and no other comes.
+bool PanelElement::isClosed() const { return isInWorkspace() && hasWidget() && !getWidget(); }
+
+Code PanelElement::put(int32_t id, const Variant& value, Error* errors) {
+  const bool opens = (id == PropertyID::kActive || id == PropertyID::kVisible) &&
+                     (value.getBool() || (isDocument_ && id == PropertyID::kVisible));
+  if (opens && isClosed()) return setError(kInternalError, id, errors);
+  return StandardElement::put(id, value, errors);
+}
+
+Code PanelElement::call(int32_t id, const Array& args, Variant& result, Error* errors) {
+  if (id == MethodID::kShow && isClosed()) return setError(kInternalError, id, errors);
+  return StandardElement::call(id, args, result, errors);
+}
+
 Code PanelElement::createWidgets(Error* errors) {
   if (isInWorkspace() && getCreationProperty("locator").getString() == "deferred") return kOk;
   if (const Code code = StandardElement::createWidgets(errors)) return code;

@@ -23,6 +23,11 @@ class PanelElement final : public StandardElement {
   // scripts. That is only ever so under the switch "wl1PanelCoordinates".
   bool usesOldPanelCoordinates();
 
+  // A closed workspace tab or document refuses with kInternalError to be shown or made active
+  // again. Made hidden or inactive it already is, but any "visible" shows a document.
+  Code put(int32_t id, const Variant& value, Error* errors) override;
+  Code call(int32_t id, const Array& args, Variant& result, Error* errors) override;
+
   bool canAddChildType(const String& typeWord) const override;
   void insertChild(Ref<ElementBase> child, int32_t index) override;
   void removeChild(ElementBase& child) override;
@@ -41,6 +46,7 @@ class PanelElement final : public StandardElement {
   using StandardElement::addGivenFlags;
   void addGivenFlags(PanelFlags flags) { addClassFlags(flags); }
 
+  bool isClosed() const;
   void selectIfNone(ElementBase& page);
   void attachStatusbar();
   void releaseStatusbar();

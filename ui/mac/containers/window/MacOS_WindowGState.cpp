@@ -45,14 +45,14 @@ UIWidgetGState::Extent MacOS_WindowGState::measureText(const String& text,
   return extent;
 }
 
-void MacOS_WindowGState::setBackgroundBrush(UIBrush* brush, bool active) {
-  UIWidgetGState::setBackgroundBrush(brush, active);
-  if (active == owner_.hasFocus()) applyBackground(active);
+void MacOS_WindowGState::setBackgroundBrush(UIBrush* brush, bool enabled) {
+  UIWidgetGState::setBackgroundBrush(brush, enabled);
+  if (enabled == owner_.isEnabled()) applyBackground(owner_.hasFocus());
 }
 
-void MacOS_WindowGState::setForegroundPen(UIPen* pen, bool active) {
-  UIWidgetGState::setForegroundPen(pen, active);
-  if (active == owner_.hasFocus()) applyBackground(active);
+void MacOS_WindowGState::setForegroundPen(UIPen* pen, bool enabled) {
+  UIWidgetGState::setForegroundPen(pen, enabled);
+  if (enabled == owner_.isEnabled()) applyBackground(owner_.hasFocus());
 }
 
 void MacOS_WindowGState::getThemeBrushColor(ThemeID id, RGBAColor& color) {
@@ -66,7 +66,7 @@ void MacOS_WindowGState::getThemeTextColor(ThemeID id, RGBAColor& color) {
 void MacOS_WindowGState::applyBackground(bool active) {
   const WindowRef window = owner_.getWindowRef();
   BrushSpec spec;
-  resolveBackground(active, spec);
+  if (!resolveBackground(owner_.isEnabled(), spec)) resolveBackground(active, spec);
   if (spec.themeId == kMacOS_NoTheme) {
     const RGBColor color = MacOS_toRGBColor(spec.color);
     checkOSStatus(SetWindowContentColor(window, &color));

@@ -215,7 +215,9 @@ void MacOS_WindowWidget::setFocus(bool focus) {
 
 void MacOS_WindowWidget::setEnabled(bool enabled) {
   // Noted first, because the element pushes its new state back here.
-  if (std::exchange(enabled_, enabled) != enabled) element_.setEnabled(enabled, nullptr);
+  if (std::exchange(enabled_, enabled) == enabled) return;
+  element_.setEnabled(enabled, nullptr);
+  if (gstate_) gstate_->applyBackground(hasFocus());
 }
 
 void MacOS_WindowWidget::setMaximized(bool maximized) {

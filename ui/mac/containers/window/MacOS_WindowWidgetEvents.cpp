@@ -216,7 +216,7 @@ bool MacOS_WindowWidget::handleDialogKey(const KeyState& key) {
 
 OSStatus MacOS_WindowWidget::handleDraw(CarbonUIEvent& event) {
   if (callHandler("onDraw") == kOk) return noErr;
-  const UIBrush* brush = gstate_->getBackgroundBrush(hasFocus());
+  const UIBrush* brush = gstate_->getBackgroundBrush(isEnabled());
   if (!brush) return eventNotHandledErr;
   if (const std::optional<ThemeID> theme = brush->getThemeID()) {
     const bool applied =
