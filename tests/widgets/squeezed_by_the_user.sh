@@ -18,16 +18,6 @@ host=$!
 await_line output '^shown '
 natural=$(sed -n 's/^shown //p' output)
 
-# in_host CODE: runs CODE in the host, whose palette keeps it serving messages, and prints its value.
-in_host() {
-  morvane-run -e "
-    var message = new Parleyn();
-    message.target = 'morvane-3.0';
-    message.body = '$1';
-    message.onResult = function (result) { print(result.body); };
-    message.send(60);"
-}
-
 [[ $(in_host 'palette.size = [200, 100]; palette.layout.resize(); String(palette.size)') == "$natural" ]] ||
   fail "a script's squeeze was not undone"
 xdotool windowsize "$(xdotool search --name Squeezed | head -1)" 200 100
