@@ -1,7 +1,6 @@
 #include "ui/mac/containers/events/CarbonEventWidget.h"
 
 #include "ui/mac/containers/events/KeyboardInput.h"
-#include "ui/mac/containers/events/MacOS_WidgetRegistry.h"
 #include "ui/mac/containers/events/SlowHandlerWatch.h"
 
 namespace Wexel {
@@ -10,10 +9,6 @@ Code CarbonEventWidget::callHandler(const String& callback, const Array& args, V
                                     Error* errors) {
   const SlowHandlerWatch watch;
   return UIWidget::callHandler(callback, args, result, errors);
-}
-
-bool CarbonEventWidget::dispatchToRegistry(UIEvent& event, OSStatus& status) {
-  return MacOS_WidgetRegistry::instance().offerEvent(CarbonUIEvent::from(event), status);
 }
 
 bool CarbonEventWidget::handleEvent(UIEvent& event, OSStatus& status) {

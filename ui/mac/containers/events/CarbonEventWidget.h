@@ -15,7 +15,6 @@ class CarbonEventWidget : public UIWidget {
   Code callHandler(const String& callback, const Array& args, Variant& result,
                    Error* errors) override;
 
-  bool dispatchToRegistry(UIEvent& event, OSStatus& status) override;
   bool handleEvent(UIEvent& event, OSStatus& status) override;
   bool callNextHandler(UIEvent& event, OSStatus& status) override;
   KeyState getKeyState(UIEvent& event) override;
