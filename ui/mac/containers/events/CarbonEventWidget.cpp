@@ -26,6 +26,10 @@ KeyState CarbonEventWidget::getKeyState(UIEvent& event) {
   return MacOS_keyStateFromEvent(CarbonUIEvent::from(event).getEventRef());
 }
 
+OSStatus CarbonEventWidget::handleKeyboardEvent(CarbonUIEvent& event) {
+  return MacOS_notifyKeyboardEvent(event.getEventRef(), *this) ? noErr : event.callNextHandler();
+}
+
 OSStatus CarbonEventWidget::dispatchByClass(CarbonUIEvent& event) {
   switch (event.getClass()) {
     case kEventClassWindow: return handleWindowEvent(event);

@@ -28,7 +28,9 @@ class CarbonEventWidget : public UIWidget {
   virtual OSStatus handleControlEvent(CarbonUIEvent&) { return eventNotHandledErr; }
   virtual OSStatus handleCommand(CarbonUIEvent&) { return eventNotHandledErr; }
   virtual OSStatus handleTextInput(CarbonUIEvent&) { return eventNotHandledErr; }
-  virtual OSStatus handleKeyboardEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+  // A raw key goes to the script's keyboard listeners, and then on to the next handler unless one
+  // of them consumed it.
+  virtual OSStatus handleKeyboardEvent(CarbonUIEvent& event);
   // Every mouse event but the wheel's.
   virtual OSStatus handleMouseEvent(CarbonUIEvent&) { return eventNotHandledErr; }
   virtual OSStatus handleWheelEvent(CarbonUIEvent&) { return eventNotHandledErr; }
