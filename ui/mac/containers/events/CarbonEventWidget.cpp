@@ -11,10 +11,10 @@ Code CarbonEventWidget::callHandler(const String& callback, const Array& args, V
   return UIWidget::callHandler(callback, args, result, errors);
 }
 
-bool CarbonEventWidget::handleEvent(UIEvent& event, OSStatus& status) {
-  status =
-      handleEventFor(getElement(), [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
-  return status == noErr;
+bool CarbonEventWidget::handleEvent(UIEvent& uiEvent, OSStatus& status) {
+  CarbonUIEvent& event = CarbonUIEvent::from(uiEvent);
+  status = handleEventFor(getElement(), [&] { return dispatchByClass(event); });
+  return status == noErr || event.isAnswered();
 }
 
 bool CarbonEventWidget::callNextHandler(UIEvent& event, OSStatus& status) {
@@ -40,7 +40,7 @@ OSStatus CarbonEventWidget::dispatchByClass(CarbonUIEvent& event) {
     case kEventClassMouse:
       return event.getKind() == kEventMouseWheelMoved ? handleWheelEvent(event)
                                                       : handleMouseEvent(event);
-    default: return eventNotHandledErr;
+    default: return handleOtherEvent(event);
   }
 }
 

@@ -5,10 +5,11 @@
 
 namespace Wexel {
 
-// What the widgets of views and of windows share towards the platform's events. Each event that a
-// widget's handler hears goes, with the element held, to the handler for its class below; a toolkit
-// error thrown there goes to the element's trace, and the event then counts as not handled. Script
-// handlers run under a SlowHandlerWatch.
+// What every widget that hears the platform's events shares: those of views, of windows, and of
+// the host library's tabs and documents. Each event that a widget's handler hears goes, with the
+// element held, to the handler for its class below; a toolkit error thrown there goes to the
+// element's trace, and the event then counts as not handled. Script handlers run under a
+// SlowHandlerWatch.
 class CarbonEventWidget : public UIWidget {
  public:
   using UIWidget::callHandler;
@@ -22,8 +23,8 @@ class CarbonEventWidget : public UIWidget {
  protected:
   using UIWidget::UIWidget;
 
-  // Each answers the status of the event, and may throw. The event is not handled unless a widget
-  // says otherwise.
+  // Each answers the status of the event, and may throw. The event is handled when the status
+  // says so, or when the handler answered for it (CarbonUIEvent::setAnswered).
   virtual OSStatus handleWindowEvent(CarbonUIEvent&) { return eventNotHandledErr; }
   virtual OSStatus handleControlEvent(CarbonUIEvent&) { return eventNotHandledErr; }
   virtual OSStatus handleCommand(CarbonUIEvent&) { return eventNotHandledErr; }
@@ -34,6 +35,8 @@ class CarbonEventWidget : public UIWidget {
   // Every mouse event but the wheel's.
   virtual OSStatus handleMouseEvent(CarbonUIEvent&) { return eventNotHandledErr; }
   virtual OSStatus handleWheelEvent(CarbonUIEvent&) { return eventNotHandledErr; }
+  // Events of a class that the platform does not define, such as a host library's own.
+  virtual OSStatus handleOtherEvent(CarbonUIEvent&) { return eventNotHandledErr; }
 
  private:
   OSStatus dispatchByClass(CarbonUIEvent& event);
