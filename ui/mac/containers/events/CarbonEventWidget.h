@@ -8,8 +8,8 @@ namespace Wexel {
 // What every widget that hears the platform's events shares: those of views, of windows, and of
 // the host library's tabs and documents. Each event that a widget's handler hears goes, with the
 // element held, to the handler for its class below; a toolkit error thrown there goes to the
-// element's trace, and the event then counts as not handled. Script handlers run under a
-// SlowHandlerWatch.
+// element's trace, and the event then counts as not handled unless the handler had answered for it.
+// Script handlers run under a SlowHandlerWatch.
 class CarbonEventWidget : public UIWidget {
  public:
   using UIWidget::callHandler;
