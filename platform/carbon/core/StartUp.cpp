@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace carbon {
@@ -83,9 +84,14 @@ bool hasDisplay() {
   return QGuiApplication::platformName() != QLatin1String(kOffscreen);
 }
 
+// Written to the file beneath the standard error, after what the program has buffered there, so
+// that it reaches a wide stream too and gives the stream no orientation.
 void warnIfHeadless() {
-  if (std::exchange(gWarningIsDue, false))
-    std::fputs("Warning: no display can be reached, so windows will not be seen.\n", stderr);
+  if (!std::exchange(gWarningIsDue, false)) return;
+  constexpr std::string_view kWarning =
+      "Warning: no display can be reached, so windows will not be seen.\n";
+  std::fflush(stderr);
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kWarning.data(), kWarning.size());
 }
 
 }  // namespace carbon
