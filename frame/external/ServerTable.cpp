@@ -85,7 +85,8 @@ Code defineClientProperty(MVObject* object, const char* name, int32_t id, void*)
 
 Code defineClientProperties(MVObject* object, const ClientMemberRow* rows) {
   for (const ClientMemberRow* row = rows; row && row->name; ++row) {
-    defineClientProperty(object, row->name, row->id, nullptr);
+    const Code code = defineClientProperty(object, row->name, row->id, nullptr);
+    ignoreCode(code, "every row is defined");
   }
   return kOk;
 }
@@ -97,7 +98,8 @@ Code copyClientClassName(MVObject* object, char* buffer, int32_t size) {
   return kOk;
 }
 
-Code getClientServerRecord(MVObject* object, MVServerRecord** record, const MVServerTable** table) {
+int32_t getClientServerRecord(MVObject* object, MVServerRecord** record,
+                              const MVServerTable** table) {
   const auto* client = dynamic_cast<CClientObject*>(object);
   if (record) *record = client ? client->record().handle() : nullptr;
   if (table) *table = client ? &kServerTable : nullptr;
@@ -114,8 +116,12 @@ Code fetchObjectData(MVObject* object, void** data) {
   return kOk;
 }
 
-Code resetTaggedValue(MVServerRecord*, TaggedValue* value) {
+void clearTaggedValue(TaggedValue* value) {
   if (value) value->type = kTagUndefined;
+}
+
+int32_t resetTaggedValue(MVServerRecord*, TaggedValue* value) {
+  clearTaggedValue(value);
   return kOk;
 }
 
@@ -130,7 +136,7 @@ Code evaluateScript(MVServerRecord* record, const char* text, TaggedValue* resul
 
 Code callObjectMethod(MVServerRecord* record, MVObject* object, const char* name, int32_t count,
                       TaggedValue* args, TaggedValue* result) {
-  resetTaggedValue(record, result);
+  clearTaggedValue(result);
   if (!object) return kOk;
   if (!object->isValid()) return kInvalidObject;
 
@@ -140,13 +146,13 @@ Code callObjectMethod(MVServerRecord* record, MVObject* object, const char* name
   }
   Variant value;
   const Code code = Ref(object)->callByName(name, values, value);
-  answerWith(record, value, result);
+  ignoreCode(answerWith(record, value, result), "the call's own code is the answer");
   return code;
 }
 
 Code readObjectProperty(MVServerRecord* record, MVObject* object, const char* name,
                         TaggedValue* result) {
-  resetTaggedValue(record, result);
+  clearTaggedValue(result);
   if (!object) return kOk;
   if (!object->isValid()) return kInvalidObject;
 

@@ -276,7 +276,9 @@ void UIGraphics::setFont(const Variant& value) {
   Variant font = value;
   if (!font.as<UIFont>()) {
     font.erase();
-    if (WexelBase* toolkit = WexelBase::get()) toolkit->callByName("newFont", {value}, font);
+    if (WexelBase* toolkit = WexelBase::get()) {
+      ignoreCode(toolkit->callByName("newFont", {value}, font), "the font is looked at below");
+    }
     if (!font.as<UIFont>()) throw RuntimeError(kBadArgument, value);
   }
   getWidget().getGState().setFont(font.as<UIFont>());
