@@ -83,12 +83,14 @@ Code defineClientProperty(MVObject* object, const char* name, int32_t id, void*)
   return defineClientMember(required(object), name, id, MemberKind::kReadWrite);
 }
 
+// Every row is defined, also after one that fails; the first failure is the answer.
 Code defineClientProperties(MVObject* object, const ClientMemberRow* rows) {
+  Code first = kOk;
   for (const ClientMemberRow* row = rows; row && row->name; ++row) {
     const Code code = defineClientProperty(object, row->name, row->id, nullptr);
-    ignoreCode(code, "every row is defined");
+    if (first == kOk) first = code;
   }
-  return kOk;
+  return first;
 }
 
 Code copyClientClassName(MVObject* object, char* buffer, int32_t size) {
