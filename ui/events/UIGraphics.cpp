@@ -276,8 +276,10 @@ void UIGraphics::setFont(const Variant& value) {
   Variant font = value;
   if (!font.as<UIFont>()) {
     font.erase();
+    // Why the font could not be made is the script's error, as for newFont itself.
     if (WexelBase* toolkit = WexelBase::get()) {
-      ignoreCode(toolkit->callByName("newFont", {value}, font), "the font is looked at below");
+      Error errors;
+      throwIfFailed(toolkit->callByName("newFont", {value}, font, &errors), errors);
     }
     if (!font.as<UIFont>()) throw RuntimeError(kBadArgument, value);
   }
