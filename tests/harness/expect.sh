@@ -14,19 +14,15 @@ expect() {
     fail "$* gave $status and \"$output\", not $wanted_status and \"$wanted_output\""
 }
 
-# X servers of every test on this machine, of this run or another, start and end one at a time:
-# a server that goes down while another comes up can take the newcomer's display with it.
-x_servers_lock=/tmp/.morvane-x-servers.lock
-
 # start_x_server WIDTHxHEIGHT: a private X server, as DISPLAY, with its process id in `x_server`.
-# Returns once the server answers; the caller ends it with stop_x_server.
+# Returns once the server answers; the caller ends it with stop_x_server. The server does not reset
+# when its last client leaves: a program that connects during a reset is turned away, and xdotool's
+# short connections make the server's client count fall to zero again and again.
 start_x_server() {
   mkfifo display
-  local lock number='' waited=0
-  exec {lock}>>"$x_servers_lock"
-  flock "$lock"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>display 2>x_server.log {lock}>&- &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display 2>x_server.log &
   x_server=$!
+  local number='' waited=0
   read -r number <display || true
   [[ -n $number ]] || { cat x_server.log >&2; fail "the X server did not start"; }
   export DISPLAY=:$number
@@ -38,19 +34,14 @@ start_x_server() {
     fi
     sleep 0.05
   done
-  exec {lock}>&-
 }
 
 # stop_x_server: ends the server and waits for it, so that the next test never meets it going down.
 stop_x_server() {
   [[ -n ${x_server:-} ]] || return 0
-  local lock
-  exec {lock}>>"$x_servers_lock"
-  flock "$lock"
   kill "$x_server" 2>/dev/null || true
   wait "$x_server" 2>/dev/null || true
   x_server=''
-  exec {lock}>&-
 }
 
 # await_line FILE PATTERN: waits until a line of FILE matches PATTERN, an extended regular

@@ -10,7 +10,7 @@ namespace {
 // Answers whether a listener prevented the default.
 bool dispatchOnce(const Ref<WlEventObject>& event, const Ref<ElementBase>& element) {
   Variant ignored;
-  ignoreCode(element->dispatchEvent(*event, ignored, nullptr),
+  ignoreCode(element->dispatchEvent(*event, ignored),
              "only whether a listener prevented the default is asked");
   event->invalidate();
   return event->isDefaultPrevented();

@@ -105,16 +105,12 @@ Variant objectOrUndefined(T* object) {
   return object ? Variant(object) : Variant();
 }
 
-// Every element that draws has a graphics object, so they share the name.
-const String& className() {
-  static const lifetime::Forever<const String> name("WexelGraphics");
-  return *name;
-}
-
 }  // namespace
 
 UIGraphics::UIGraphics(ElementBase* element)
-    : LiveObject(&className()), element_(element), currentPath_(makeRef<UIPath>()) {
+    : LiveObject(&lifetime::forever<String, "WexelGraphics">()),
+      element_(element),
+      currentPath_(makeRef<UIPath>()) {
   static const LivePropertyManager manager(kTable);
   setPropertyManager(&manager);
 }
@@ -273,17 +269,13 @@ UIFont* UIGraphics::getFont() const { return getWidget().getGState().getFont(); 
 
 void UIGraphics::setFont(const Variant& value) {
   getWidget();  // its absence is reported before a bad font
-  Variant font = value;
-  if (!font.as<UIFont>()) {
-    font.erase();
-    // Why the font could not be made is the script's error, as for newFont itself.
-    if (WexelBase* toolkit = WexelBase::get()) {
-      Error errors;
-      throwIfFailed(toolkit->callByName("newFont", {value}, font, &errors), errors);
-    }
-    if (!font.as<UIFont>()) throw RuntimeError(kBadArgument, value);
+  Ref<UIFont> font = value.as<UIFont>();
+  // Why the font could not be made is the script's error, as for newFont itself.
+  if (!font) {
+    font = makeFont({value});
+    if (!font) throw RuntimeError(kBadArgument, value);
   }
-  getWidget().getGState().setFont(font.as<UIFont>());
+  getWidget().getGState().setFont(font.get());
 }
 
 Ref<UIPath> UIGraphics::newPath() { return currentPath_ = makeRef<UIPath>(); }
