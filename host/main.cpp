@@ -32,7 +32,8 @@ int evaluate(KtScript::Engine& engine, const String& text, const String& fileNam
              const CommandLine& command, const StopSignals& signals) {
   Array args;
   for (const std::string_view argument : command.args) args.push(String(argument));
-  engine.getGlobalObject().putByName("args", args);
+  ignoreCode(engine.getGlobalObject().putByName("args", args),
+             "an engine that cannot take a global cannot run the script either");
 
   // A signal aborts the script, past its catches.
   const Context::Callback previous = Context::get().getCallback();
