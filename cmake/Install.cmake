@@ -2,8 +2,14 @@
 
 include(CMakePackageConfigHelpers)
 
+# A host that makes the toolkit itself (docs/desktop.md) links the library, the platform layers that
+# it calls and the toolkit's headers.
+add_library(toolkit INTERFACE)
+target_link_libraries(toolkit INTERFACE morvane ktscript ktcore carbon corefoundation
+                                        $<BUILD_INTERFACE:morvane_toolkit_headers>)
+
 # Hosts may link these. Inside the project they have the same names, for the examples' sake.
-set(public_targets morvane morvane_headers broker ktcore ktscript)
+set(public_targets morvane morvane_headers broker ktcore ktscript toolkit)
 foreach(target IN LISTS public_targets)
   add_library(Morvane::${target} ALIAS ${target})
 endforeach()
@@ -31,6 +37,12 @@ install(DIRECTORY platform/ktcore platform/ktscript DESTINATION ${cxx_headers}/p
         FILES_MATCHING PATTERN *.h PATTERN duktape EXCLUDE)
 # The debugger's view of a running script, which holds nothing of Duktape's.
 install(FILES platform/ktscript/duktape/Frames.h DESTINATION ${cxx_headers}/platform/ktscript/duktape)
+# The toolkit's headers, and those of the platform layers beneath them that hold no Qt.
+install(DIRECTORY ui DESTINATION ${cxx_headers} FILES_MATCHING PATTERN *.h)
+foreach(layer IN ITEMS carbon corefoundation)
+  file(GLOB layer_headers CONFIGURE_DEPENDS platform/${layer}/*.h)
+  install(FILES ${layer_headers} DESTINATION ${cxx_headers}/platform/${layer})
+endforeach()
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/Morvane)
 install(EXPORT Morvane NAMESPACE Morvane:: FILE MorvaneConfig.cmake DESTINATION ${package_folder})

@@ -76,6 +76,8 @@ struct Argument<Cell*, OutFlag> {
   }
 };
 
+// The core's side of a row is found by the row's name alone: the local core binds
+// proc::Project::CheckIn as `table.bind<row::CheckIn>` in platform/localcore/procedures/.
 template <class Result, class... Raw, class... Given>
 Result call(Procedure<Result (*)(Raw...)> procedure, const Given&... given) {
   auto function = reinterpret_cast<Result (*)(Raw...)>(procedureAddress(procedure.index));

@@ -13,7 +13,6 @@ using namespace RequestText;
 using namespace RequestFields;
 using KtScript::DebugAPI;
 using KtScript::Engine;
-using KtScript::ParserAPI;
 
 namespace {
 
@@ -137,8 +136,7 @@ void IDEBackend::onGetPackage(Request& request) {
 void IDEBackend::onGetScripts(Request& request) {
   String list;
   listScripts(request.engineName, list);
-  const ParserAPI* parser = request.data->engine().getInterface<ParserAPI>();
-  const String includePath = parser ? parser->getIncludePath() : String();
+  const String includePath = request.data->engine().getParserAPI().getIncludePath();
   if (!request.isXML) {
     if (!list.empty() && !list.endsWith(u"\n")) list += u"\n";
     request.reply = list + u"\n" + DebugText::escape(includePath) + u"\n";

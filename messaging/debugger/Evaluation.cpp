@@ -26,19 +26,16 @@ namespace {
 class IncludesBeside {
  public:
   IncludesBeside(Engine& engine, const String& identifier)
-      : parser_(engine.getInterface<ParserAPI>()),
-        includePath_(parser_ ? parser_->getIncludePath() : String()) {
-    if (parser_ && isPath(identifier))
-      parser_->setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath_);
+      : parser_(engine.getParserAPI()), includePath_(parser_.getIncludePath()) {
+    if (isPath(identifier))
+      parser_.setIncludePath(FileSpec(identifier).getParent().getFullPath() + u";" + includePath_);
   }
-  ~IncludesBeside() {
-    if (parser_) parser_->setIncludePath(includePath_);
-  }
+  ~IncludesBeside() { parser_.setIncludePath(includePath_); }
   IncludesBeside(const IncludesBeside&) = delete;
   IncludesBeside& operator=(const IncludesBeside&) = delete;
 
  private:
-  ParserAPI* const parser_;
+  ParserAPI& parser_;
   const String includePath_;
 };
 
@@ -118,13 +115,13 @@ Code IDEBackend::fetchScript(Engine& engine, const String& identifier, String& s
 
 void IDEBackend::runScript(Engine& engine, const KtScript::ScriptContainer& script,
                            const Parleyn::Message& message, Variant& result) {
-  DebugAPI* debug = engine.getInterface<DebugAPI>();
+  DebugAPI& debug = engine.getDebugAPI();
   {
     const RequestedSettings settings(engine, message);
-    debug->getProfilerData(nullptr, true);
+    debug.getProfilerData(nullptr, true);
     engine.run(script, number(message, "ScriptTimeout"), &result);
   }
-  debug->getProfilerData(&data_->profiles[engine.getName()], true);
+  debug.getProfilerData(&data_->profiles[engine.getName()], true);
   // A stop that the IDE asked for ends with the run.
   if (IDEEngineData* data = findData(engine)) data->clearStopRequest();
 }

@@ -58,7 +58,6 @@ IDEEngineData::IDEEngineData(IDEBackend* backend, Engine& engine)
     : backend_(backend),
       engine_(&engine),
       name_(engine.getName()),
-      debug_(engine.getInterface<DebugAPI>()),
       cookie_(backend ? backend->attachEngine(engine) : 0) {}
 
 IDEEngineData::~IDEEngineData() {
@@ -232,9 +231,7 @@ void IDEBackend::print(Engine& engine, const String& text) {
 }
 
 void IDEBackend::onBreak(Engine& engine) {
-  DebugAPI* debug = engine.getInterface<DebugAPI>();
-  if (!debug) return;
-  const XML document = debug->executeXML(XML(u"get-break"), nullptr);
+  const XML document = engine.getDebugAPI().executeXML(XML(u"get-break"), nullptr);
 
   IDEEngineData* data = findData(engine);
   if (!data) {

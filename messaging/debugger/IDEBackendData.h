@@ -25,7 +25,7 @@ class IDEEngineData {
 
   KtScript::Engine& engine() const { return *engine_; }
   const KtCore::String& name() const { return name_; }
-  KtScript::DebugAPI& debug() const { return *debug_; }
+  KtScript::DebugAPI& debug() const { return engine_->getDebugAPI(); }
 
   // Asks the context callback to end the run that is under way, and only that one.
   void requestStop();
@@ -39,7 +39,6 @@ class IDEEngineData {
   IDEBackend* const backend_;
   const KtCore::Ref<KtScript::Engine> engine_;
   const KtCore::String name_;
-  KtScript::DebugAPI* const debug_;
   const intptr_t cookie_;
   uint64_t stopRun_ = 0;  // the run to end, 0 for none
 };

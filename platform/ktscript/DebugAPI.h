@@ -30,8 +30,6 @@ struct ProfilerData {
 // (Debugger::onBreak). While its profiling level is above 0, every line is timed and counted.
 class DebugAPI {
  public:
-  static constexpr int32_t kInterfaceId = 'debg';
-
   // The codes of `command`.
   static constexpr int32_t kRun = 'r';
   static constexpr int32_t kBreak = 'b';  // end the script with kStopped

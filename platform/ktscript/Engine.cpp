@@ -293,11 +293,9 @@ void Engine::cleanup() {
   runtime_->collectGarbage();
 }
 
-void* Engine::findInterface(int32_t id) {
-  if (id == DebugAPI::kInterfaceId) return &runtime_->debug();
-  if (id == ParserAPI::kInterfaceId) return parser_.get();
-  return nullptr;
-}
+DebugAPI& Engine::getDebugAPI() { return runtime_->debug(); }
+
+ParserAPI& Engine::getParserAPI() { return *parser_; }
 
 void Engine::notePrinted(const String& text) {
   const Ref self = this;

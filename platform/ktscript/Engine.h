@@ -126,13 +126,9 @@ class Engine final : public KtCore::Refcountable, public KtCore::Broadcaster {
   int32_t getDebugFlags() const { return debugFlags_; }
   void setDebugFlags(int32_t flags) { debugFlags_ = flags; }
 
-  // DebugAPI::kInterfaceId or ParserAPI::kInterfaceId; null for any other. They live as long as
-  // the engine.
-  template <class Interface>
-  Interface* getInterface() {
-    return static_cast<Interface*>(findInterface(Interface::kInterfaceId));
-  }
-  void* findInterface(int32_t id);
+  // What a debugger uses of the engine. Both live as long as the engine.
+  DebugAPI& getDebugAPI();
+  ParserAPI& getParserAPI();
 
   // Counts the outermost runs of scripts from 1; 0 while no script runs.
   uint64_t getRunNumber() const;

@@ -7,8 +7,6 @@ namespace KtScript {
 // What a debugger may change about how an engine finds the files of `#include`.
 class ParserAPI {
  public:
-  static constexpr int32_t kInterfaceId = 'pars';
-
   explicit ParserAPI(Engine& engine) : engine_(engine) {}
 
   const KtCore::String& getIncludePath() const { return engine_.getIncludePath(); }

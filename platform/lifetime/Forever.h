@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace lifetime {
@@ -24,5 +26,21 @@ class Forever {
  private:
   T* const object_;
 };
+
+// A text written where a template takes it, as in forever<String, "Bounds">().
+template <std::size_t kSize>
+struct Literal {
+  constexpr Literal(const char (&text)[kSize]) { std::copy_n(text, kSize, this->text); }
+
+  char text[kSize];
+};
+
+// The one T made of `kText`, such as the class name that every object of a class shares. It is
+// made at the first call and lives as a Forever does.
+template <class T, Literal kText>
+const T& forever() {
+  static const Forever<const T> object(kText.text);
+  return *object;
+}
 
 }  // namespace lifetime

@@ -8,6 +8,15 @@ namespace MVScripting {
 template <class Handle>
 inline constexpr std::nullptr_t kScriptClass = nullptr;
 
+// Declares the script class "MV<Name>" over orvex::q::Q<Name>, with the class id `id` and the
+// members of g<Name>Properties, which the class's own source file defines; MV<Name> is its type.
+#define MV_SCRIPT_CLASS(Name, id)                                                        \
+  extern const PropertyTable g##Name##Properties;                                        \
+  template <>                                                                            \
+  inline constexpr ScriptClass kScriptClass<orvex::q::Q##Name> = {"MV" #Name, id,        \
+                                                                  &g##Name##Properties}; \
+  using MV##Name = MVLiveObject<orvex::q::Q##Name>
+
 // A handle of the given type on the very object that `ref` names, also for a value class.
 template <class Handle>
 Handle share(QRef ref) {

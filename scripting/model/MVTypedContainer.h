@@ -7,6 +7,14 @@ namespace MVScripting {
 
 extern const PropertyTable gContainerProperties;
 
+// Declares the script class "MV<Element>Container", a list of MV<Element> with the class id `id`;
+// MV<Element>Container is its type.
+#define MV_CONTAINER_CLASS(Element, id)                                     \
+  template <>                                                               \
+  inline constexpr ScriptClass kScriptClass<orvex::q::Q##Element##List> = { \
+      "MV" #Element "Container", id, &gContainerProperties};                \
+  using MV##Element##Container = MVTypedContainer<orvex::q::Q##Element>
+
 // What the members of gContainerProperties need to know of a list's elements.
 class ContainerObject : public MVLiveObject<orvex::q::QContainer> {
  public:

@@ -29,3 +29,20 @@ expect 0 'Files Readme.txt' morvane-run -e '
   asked.onResult = function (reply) { print(reply.body); };
   asked.send(60);'
 kill -0 "${started[0]}" || fail "the host did not go on serving"
+
+# The page's blocks about menus run in this host too, which has no menus of its own; its library
+# has no player.
+awk -v heading=Menus -v language=js -v out=menus.js -f "$MORVANE_SOURCE/tests/docs/code_blocks.awk" \
+  "$MORVANE_SOURCE/docs/desktop.md"
+cat >>menus.js <<'END'
+try {
+  Wexel.workspace.add("document", "Player").add("swivoplayer", [0, 0, 100, 40]);
+} catch (error) {
+  print("player: " + error.number + " " + error.message);
+}
+print("menus: " + MenuElement.find("tools"));
+END
+steps-host menus.js >menus_output 2>&1 &
+started+=($!)
+await_line menus_output '^menus: |Error|error'
+expect 0 $'player: 1 -50\nmenus: null' grep -v '^Warning' menus_output

@@ -19,9 +19,8 @@ for block in *.block; do
   host=robot-host
   [[ $block == desktop-* ]] && host=desk-robot-host
   mkdir "$block.folder"
-  for image in normal disabled pressed rollover; do
-    ln -s "$MORVANE_SOURCE/docs/gallery.png" "$block.folder/$image.png"
-  done
+  # A block runs as from the top of the tree, where the examples that it may name are.
+  ln -s "$MORVANE_SOURCE/examples" "$block.folder/examples"
   (cd "$block.folder" && XDG_DATA_HOME=$PWD $host "../$block" >output) || fail "$block"
 done
 

@@ -191,15 +191,13 @@ Code WexelBase::setApplicationFont(const String& name, const String& specificati
 }
 
 Ref<UIFont> WexelBase::createFont(const String& specification) {
-  Error errors;
   Variant description = specification;
   if (specification.contains("{")) {
+    Error errors;
     description = makeRef<LiveObject>("ApplicationFont");
     throwIfFailed(description.getLiveObject()->parse(specification, &errors), errors);
   }
-  Variant font;
-  throwIfFailed(callMethod("newFont", {description}, font, &errors), errors);
-  return font.as<UIFont>();
+  return makeFont({description});
 }
 
 UIFont* WexelBase::getApplicationFont(const String& name) const {

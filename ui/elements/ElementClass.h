@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -65,13 +66,38 @@ struct ElementClass {
     CreationFlags flag;
   };
 
-  // The same for a given flag, of any class's family.
+  // The same for a given flag of the class's own family.
+  template <std::derived_from<GivenFlagFamily> Family>
   struct GivenSwitch {
-    template <std::derived_from<GivenFlagFamily> Family>
-    constexpr GivenSwitch(const char* name, Flags<Family> flag) : name(name), flag(flag.bits()) {}
-
     const char* name;
-    GivenFlags flag;
+    Flags<Family> flag;
+  };
+
+  // A class's given switches, after the family that they all belong to:
+  //
+  //   .givenFlagSwitches = {ListFlagFamily(), {{"multiselect", ListFlag::kMultiselect}}},
+  class GivenSwitches {
+   public:
+    struct Row {
+      const char* name;
+      GivenFlags flag;
+    };
+
+    constexpr GivenSwitches() = default;
+    template <std::derived_from<GivenFlagFamily> Family>
+    consteval GivenSwitches(Family, std::initializer_list<GivenSwitch<Family>> switches)
+        : count_(switches.size()) {
+      if (switches.size() > rows_.size()) throw "more switches than a class can have";
+      size_t index = 0;
+      for (const auto& [name, flag] : switches) rows_[index++] = {name, GivenFlags(flag.bits())};
+    }
+
+    const Row* begin() const { return rows_.data(); }
+    const Row* end() const { return rows_.data() + count_; }
+
+   private:
+    std::array<Row, 8> rows_{};
+    size_t count_ = 0;
   };
 
   const char* name;
@@ -82,7 +108,7 @@ struct ElementClass {
   std::initializer_list<ComponentSource> components;  // a later one goes before an earlier one
   std::initializer_list<Argument> arguments = {};     // in the order in which they are put
   int32_t propertiesIndex = 0;                        // of the argument with creation properties
-  std::initializer_list<GivenSwitch> givenFlagSwitches = {};
+  GivenSwitches givenFlagSwitches = {};
   std::initializer_list<CreationSwitch> creationFlagSwitches = {};
   Ref<StandardElement> (*make)(const ElementOrigin&) = nullptr;
 };

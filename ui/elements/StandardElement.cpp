@@ -59,9 +59,10 @@ void StandardElement::applyCreationProperties() {
   setCreationFlags(getCreationFlags() | readSwitches(class_.creationFlagSwitches));
 }
 
-template <class Switch>
-decltype(Switch::flag) StandardElement::readSwitches(std::initializer_list<Switch> switches) const {
-  decltype(Switch::flag) flags;
+template <class Switches>
+auto StandardElement::readSwitches(const Switches& switches) const
+    -> decltype(switches.begin()->flag) {
+  decltype(switches.begin()->flag) flags;
   for (const auto& [name, flag] : switches) {
     if (getCreationProperty(name).getBool()) flags |= flag;
   }

@@ -57,8 +57,8 @@ class StandardElement : public ElementBase {
 
  private:
   void putClassArgument(const ElementClass::Argument& argument, const Array& args);
-  template <class Switch>
-  decltype(Switch::flag) readSwitches(std::initializer_list<Switch> switches) const;
+  template <class Switches>
+  auto readSwitches(const Switches& switches) const -> decltype(switches.begin()->flag);
   void attach(UIElementProperties& component);
 
   const ElementClass& class_;

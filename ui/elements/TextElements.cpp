@@ -23,12 +23,13 @@ constexpr ElementClass kEditTextElement = {
                    shared<TextSelectProperties>},
     .arguments = {{PropertyID::kText, 0}},
     .propertiesIndex = 1,
-    .givenFlagSwitches = {{"enterKeySignalsOnChange", EditTextFlag::kEnterKeySignalsOnChange},
-                          {"borderless", EditTextFlag::kBorderless},
-                          {"multiline", EditTextFlag::kMultiline},
-                          {"noecho", EditTextFlag::kNoEcho},
-                          {"readonly", EditTextFlag::kReadOnly},
-                          {"scrolling", EditTextFlag::kScrolling}},
+    .givenFlagSwitches = {EditTextFlagFamily(),
+                          {{"enterKeySignalsOnChange", EditTextFlag::kEnterKeySignalsOnChange},
+                           {"borderless", EditTextFlag::kBorderless},
+                           {"multiline", EditTextFlag::kMultiline},
+                           {"noecho", EditTextFlag::kNoEcho},
+                           {"readonly", EditTextFlag::kReadOnly},
+                           {"scrolling", EditTextFlag::kScrolling}}},
 };
 
 constexpr ElementClass kStaticTextElement = {

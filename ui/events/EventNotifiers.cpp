@@ -10,7 +10,7 @@ namespace {
 // Answers whether a listener prevented the default.
 bool dispatchOnce(const Ref<WlEventObject>& event, const Ref<ElementBase>& element) {
   Variant ignored;
-  element->dispatchEvent(*event, ignored, nullptr);
+  element->dispatchEvent(*event, ignored);
   event->invalidate();
   return event->isDefaultPrevented();
 }

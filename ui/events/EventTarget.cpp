@@ -26,16 +26,14 @@ String currentEngineName() {
   return engine ? engine->getName() : String();
 }
 
-Code dispatchEvent(LiveObject& target, const Variant& argument, Variant& result, Error* errors) {
+Code dispatchArgument(LiveObject& target, const Variant& argument, Variant& result, Error* errors) {
   const Ref event = argument.as<EventObject>();
   if (!event) {
     // Without an entry of its own, this code would pass the call on to the next component.
     if (errors) errors->push(kUndefined, "event");
     return kUndefined;
   }
-  const Code code = event->dispatch(target);
-  if (code == kOk) result = !event->isDefaultPrevented();
-  return code;
+  return dispatchEvent(target, *event, result);
 }
 
 }  // namespace
@@ -149,7 +147,7 @@ MemberKind EventTarget::getType(LiveObject& owner, int32_t id) {
 
 Code EventTarget::call(LiveObject& owner, int32_t id, const Array& args, Variant& result,
                        Error* errors) {
-  if (id == kDispatchEvent) return dispatchEvent(owner, args[0], result, errors);
+  if (id == kDispatchEvent) return dispatchArgument(owner, args[0], result, errors);
   if (id != kAddEventListener && id != kRemoveEventListener) return kUndefined;
   if (args.length() < 2) return kMissingArgument;
 
@@ -174,6 +172,12 @@ bool EventTarget::notify(Message& message) {
 
 EventTarget* findEventTarget(LiveObject& object) {
   return dynamic_cast<EventTarget*>(object.getComponent(kComponentID));
+}
+
+Code dispatchEvent(LiveObject& target, EventObject& event, Variant& result) {
+  const Code code = event.dispatch(target);
+  if (code == kOk) result = !event.isDefaultPrevented();
+  return code;
 }
 
 }  // namespace KtObjects

@@ -46,4 +46,8 @@ class EventTarget : public KtCore::LiveComponent, public KtCore::Listener {
 // Null when the object has none.
 EventTarget* findEventTarget(KtCore::LiveObject& object);
 
+// What `target.dispatchEvent(event)` does: kCannotExecute when the target has no EventTarget; after
+// a dispatch, `result` says whether the event's default action is to run.
+KtCore::Code dispatchEvent(KtCore::LiveObject& target, EventObject& event, KtCore::Variant& result);
+
 }  // namespace KtObjects

@@ -43,9 +43,9 @@ class WexelFontProperties final : public KtCore::LiveComponent {
 
   Code call(LiveObject&, int32_t id, const Array& args, Variant& result, Error* errors) override {
     if (id != kNewFont) return kNotAFunction;
-    if (!args[0].isDefined()) return kMissingArgument;
+    if (!args[0].isDefined()) return kMissingArgument;  // alone, so that the error names the member
     return catchErrors(errors, [&] {
-      result = Factory::require().newFont(args);
+      result = makeFont(args);
       return kOk;
     });
   }
@@ -122,6 +122,11 @@ String UIFont::toString() { return String::print("%ls:%.1f", getName(), getSize(
 bool UIFont::notify(KtCore::Message& message) {
   if (message.getID() == kToolkitTerminating) stopListening();
   return false;
+}
+
+Ref<UIFont> makeFont(const Array& args) {
+  if (!args[0].isDefined()) throw RuntimeError(kMissingArgument);
+  return Factory::require().newFont(args);
 }
 
 void installFontProperties(LiveObject& toolkit) {

@@ -54,6 +54,10 @@ class UIFont : public LiveObject {
   FontDescription description_;
 };
 
+// What the toolkit object's `newFont` makes of `args`. Throws RuntimeError: kMissingArgument when
+// the first argument is undefined, kNotInitialized before the toolkit has started.
+Ref<UIFont> makeFont(const Array& args);
+
 // Gives the toolkit object `newFont` and `FontStyle`.
 void installFontProperties(LiveObject& toolkit);
 

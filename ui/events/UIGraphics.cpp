@@ -105,16 +105,12 @@ Variant objectOrUndefined(T* object) {
   return object ? Variant(object) : Variant();
 }
 
-// Every element that draws has a graphics object, so they share the name.
-const String& className() {
-  static const lifetime::Forever<const String> name("WexelGraphics");
-  return *name;
-}
-
 }  // namespace
 
 UIGraphics::UIGraphics(ElementBase* element)
-    : LiveObject(&className()), element_(element), currentPath_(makeRef<UIPath>()) {
+    : LiveObject(&lifetime::forever<String, "WexelGraphics">()),
+      element_(element),
+      currentPath_(makeRef<UIPath>()) {
   static const LivePropertyManager manager(kTable);
   setPropertyManager(&manager);
 }
@@ -273,13 +269,15 @@ UIFont* UIGraphics::getFont() const { return getWidget().getGState().getFont(); 
 
 void UIGraphics::setFont(const Variant& value) {
   getWidget();  // its absence is reported before a bad font
-  Variant font = value;
-  if (!font.as<UIFont>()) {
-    font.erase();
-    if (WexelBase* toolkit = WexelBase::get()) toolkit->callByName("newFont", {value}, font);
-    if (!font.as<UIFont>()) throw RuntimeError(kBadArgument, value);
+  Ref<UIFont> font = value.as<UIFont>();
+  if (!font) {
+    try {
+      font = makeFont({value});
+    } catch (const Error&) {
+      throw RuntimeError(kBadArgument, value);  // whatever the description lacks
+    }
   }
-  getWidget().getGState().setFont(font.as<UIFont>());
+  getWidget().getGState().setFont(font.get());
 }
 
 Ref<UIPath> UIGraphics::newPath() { return currentPath_ = makeRef<UIPath>(); }

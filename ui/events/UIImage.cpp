@@ -49,6 +49,10 @@ std::string readBytes(const FileSpec& spec, size_t limit = SIZE_MAX) {
   return isRead ? bytes : std::string();
 }
 
+bool hasImageArguments(const Array& args) {
+  return args[0].isDefined() && args.length() <= std::ssize(kImageStates);
+}
+
 class WexelImageProperties final : public KtCore::LiveComponent {
  public:
   WexelImageProperties() {
@@ -59,9 +63,10 @@ class WexelImageProperties final : public KtCore::LiveComponent {
   }
 
   Code call(LiveObject&, int32_t, const Array& args, Variant& result, Error* errors) override {
-    if (!args[0].isDefined() || args.length() > std::ssize(kImageStates)) return kMissingArgument;
+    // Alone, so that the error names the member.
+    if (!hasImageArguments(args)) return kMissingArgument;
     return catchErrors(errors, [&] {
-      result = Factory::require().newImage(args);
+      result = makeImage(args);
       return kOk;
     });
   }
@@ -181,6 +186,11 @@ String UIImage::toString() {
 bool UIImage::notify(KtCore::Message& message) {
   if (message.getID() == kToolkitTerminating) releaseStates();
   return false;
+}
+
+Ref<UIImage> makeImage(const Array& args) {
+  if (!hasImageArguments(args)) throw RuntimeError(kMissingArgument);
+  return Factory::require().newImage(args);
 }
 
 void installImageProperties(LiveObject& toolkit) {

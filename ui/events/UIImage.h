@@ -89,6 +89,11 @@ class UIImage : public LiveObject {
   std::array<StateImage, kImageStates.size()> states_;
 };
 
+// What the toolkit object's `newImage` makes of `args`. Throws RuntimeError: kMissingArgument when
+// the first argument is undefined or there are more than four, kNotInitialized before the toolkit
+// has started.
+Ref<UIImage> makeImage(const Array& args);
+
 // Gives the toolkit object `newImage`.
 void installImageProperties(LiveObject& toolkit);
 

@@ -7,17 +7,7 @@ namespace Wexel {
 
 using Operation = PathSegment::Operation;
 
-namespace {
-
-// Every element that draws has a path, so they share the name.
-const String& className() {
-  static const lifetime::Forever<const String> name("WexelPath");
-  return *name;
-}
-
-}  // namespace
-
-UIPath::UIPath() : LiveObject(&className()) {}
+UIPath::UIPath() : LiveObject(&lifetime::forever<String, "WexelPath">()) {}
 
 UIPath::UIPath(const UIPath& other)
     : LiveObject(other.getClassName()),

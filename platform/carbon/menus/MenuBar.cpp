@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QHash>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QTimer>
+#include <utility>
 
 #include "platform/carbon/menus/MenuList.h"
 #include "platform/carbon/menus/MenuPane.h"
@@ -26,9 +28,14 @@ class MenuBar final : public QMenuBar {
     setGeometry(0, 0, canvas.width(), kMenuBarHeight);
     canvas.installEventFilter(this);
     connect(this, &QMenuBar::triggered, this, &MenuBar::choose);
-    root().onChange = [this] { mirrorRoot(); };
+    root().onChange = [this] { scheduleMirror(); };
     mirrorRoot();
     show();
+  }
+
+  // Mirrors what has changed since the last time, once the caller is done changing.
+  void flush() {
+    if (mirrorPending_) mirrorRoot();
   }
 
   ~MenuBar() override { root().onChange = nullptr; }
@@ -43,30 +50,40 @@ class MenuBar final : public QMenuBar {
     return QMenuBar::eventFilter(watched, event);
   }
 
+  // A script may change many menus in a row; the bar follows once it is done.
+  void scheduleMirror() {
+    if (std::exchange(mirrorPending_, true)) return;
+    QMetaObject::invokeMethod(this, &MenuBar::flush, Qt::QueuedConnection);
+  }
+
   // A pane may be open, or be filling itself, so those that stay are left alone.
   void mirrorRoot() {
-    QList<QAction*> unused = actions();
+    mirrorPending_ = false;
+    QHash<const Menu*, QAction*> unused;
+    for (QAction* action : actions())
+      unused.insert(&static_cast<MenuPane*>(action->menu())->menu(), action);
     QList<QAction*> wanted;
     for (MenuItemIndex index = 1; index <= root().count(); ++index) {
       Menu* menu = MenuList::instance().menu(root().item(index)->submenu);
       if (!menu) continue;
-      QAction* action = takeActionFor(*menu, unused);
+      QAction* action = unused.take(menu);
+      if (!action) action = (new MenuPane(*menu, kMenuContextMenuBarTracking, this))->menuAction();
       action->setText(MenuPane::literal(menu->title));
       action->setEnabled(menu->enabled);
       wanted.append(action);
     }
-    if (wanted == actions()) return;
-    clear();
-    addActions(wanted);
-    for (QAction* action : unused) action->menu()->deleteLater();
+    if (wanted != actions()) replaceActions(wanted);
+    for (QAction* action : std::as_const(unused)) action->menu()->deleteLater();
   }
 
-  QAction* takeActionFor(Menu& menu, QList<QAction*>& candidates) {
-    for (qsizetype index = 0; index < candidates.size(); ++index) {
-      const auto* pane = static_cast<MenuPane*>(candidates[index]->menu());
-      if (pane->shows(menu)) return candidates.takeAt(index);
-    }
-    return (new MenuPane(menu, kMenuContextMenuBarTracking, this))->menuAction();
+  // Qt lays the whole bar out again for each action that a visible bar gains or loses, so unless
+  // one of its menus is open the bar takes its new actions while hidden, and is laid out once.
+  void replaceActions(const QList<QAction*>& wanted) {
+    const bool quiet = !activeAction() && !QApplication::activePopupWidget();
+    if (quiet) setVisible(false);
+    clear();
+    addActions(wanted);
+    if (quiet) setVisible(true);
   }
 
   // The command waits until Qt is done with the menu: its handler may open a dialog, or close this
@@ -80,6 +97,8 @@ class MenuBar final : public QMenuBar {
                               kMenuContextMenuBarTracking);
     });
   }
+
+  bool mirrorPending_ = false;
 };
 
 }  // namespace

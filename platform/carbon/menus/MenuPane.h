@@ -14,7 +14,7 @@ class MenuPane final : public QMenu {
   explicit MenuPane(Menu& menu, uint32_t context = kMenuContextPopUpTracking,
                     QWidget* parent = nullptr);
 
-  bool shows(const Menu& menu) const { return menu_.get() == &menu; }
+  const Menu& menu() const { return *menu_.get(); }
 
   // Opens at a place on the screen, with the item `current` highlighted, and waits for a choice.
   // Sends no command for it.

@@ -168,7 +168,8 @@ void close(WindowRef window) { canvasOf(window).close(); }
 
 HIPoint menuTitleIn(WindowRef window, std::string_view title) {
   QWidget& canvas = canvasOf(window);
-  const auto* bar = canvas.findChild<QMenuBar*>();
+  auto* bar = canvas.findChild<QMenuBar*>();
+  if (bar) QCoreApplication::sendPostedEvents(bar, QEvent::MetaCall);  // menus made just now
   for (QAction* action : bar ? bar->actions() : QList<QAction*>()) {
     if (action->text().replace(u"&&"_qs, u"&"_qs) != fromUtf8(title)) continue;
     return toCGPoint(QPointF(bar->mapTo(&canvas, bar->actionGeometry(action).center())));

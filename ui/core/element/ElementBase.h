@@ -232,7 +232,8 @@ class ElementBase : public LiveObject, public UIElementInterface {
   // listener prevented that. kNotAFunction when the element has no such callback.
   virtual Code fireEvent(const String& callback, const Array& args, Variant& result, Error* errors);
   Code fireEvent(const String& callback);
-  Code dispatchEvent(WlEventObject& event, Variant& result, Error* errors);
+  // Runs the event through its phases; `result` then says whether its default action is to run.
+  Code dispatchEvent(WlEventObject& event, Variant& result);
 
   // Disables a container with its children, or enables it and those that it disabled.
   Code setEnabled(bool enabled, Error* errors);

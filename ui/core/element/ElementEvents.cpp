@@ -16,7 +16,7 @@ Code ElementBase::fireEvent(const String& callback, const Array& args, Variant& 
 
   if (const auto type = WlEventTarget::mapLegacyCallback(callback)) {
     const auto event = makeRef<WlUIEventObject>(*type, kBubblingAndCancelable, this, 0);
-    const Code code = dispatchEvent(*event, result, errors);
+    const Code code = dispatchEvent(*event, result);
     event->invalidate();
     if (event->isDefaultPrevented()) return code;
   }
@@ -34,12 +34,12 @@ Code ElementBase::fireEvent(const String& callback) {
   return fireEvent(callback, {}, result, nullptr);
 }
 
-Code ElementBase::dispatchEvent(WlEventObject& event, Variant& result, Error* errors) {
+Code ElementBase::dispatchEvent(WlEventObject& event, Variant& result) {
   const Ref self = this;
   const Ref root = &getRoot();
   const KtCore::ScopedValue running(root->runningHandlers_, root->runningHandlers_ + 1);
   traceEventObject(event);
-  const Code code = callByName("dispatchEvent", {&event}, result, errors);
+  const Code code = KtObjects::dispatchEvent(*this, event, result);
   if (event.isDefaultPrevented()) {
     traceEventObject(event, "default handling prevented by EventHandler");
   }

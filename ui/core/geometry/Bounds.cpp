@@ -4,13 +4,6 @@
 namespace Wexel {
 namespace {
 
-// Built once and never destroyed: every value of the class shares it, and values may outlive
-// the statics.
-const String& className() {
-  static const lifetime::Forever<const String> name("Bounds");
-  return *name;
-}
-
 constexpr LivePropertyInfo kBoundsProperties[] = {
     {"x", PropertyID::kX, MemberKind::kReadWrite},
     {"y", PropertyID::kY, MemberKind::kReadWrite},
@@ -30,14 +23,16 @@ const LivePropertyManager& fields() {
 }  // namespace
 
 Bounds::Bounds(int32_t left, int32_t top, int32_t right, int32_t bottom)
-    : GeometryValue(className(), getInterfaceID(), fields(), {left, top, right, bottom}) {}
+    : GeometryValue(lifetime::forever<String, "Bounds">(), getInterfaceID(), fields(),
+                    {left, top, right, bottom}) {}
 
 Bounds::Bounds(Position location, Size size)
     : Bounds(location.x, location.y, saturate(int64_t{location.x} + size.width),
              saturate(int64_t{location.y} + size.height)) {}
 
 Bounds::Bounds(const Variant& value)
-    : GeometryValue(className(), getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
+    : GeometryValue(lifetime::forever<String, "Bounds">(), getInterfaceID(), fields(),
+                    read(toArrayOrObject(value))) {}
 
 Array Bounds::read(const Variant& source) {
   LiveObject* object = source.getLiveObject();

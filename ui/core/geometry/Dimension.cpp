@@ -6,13 +6,6 @@
 namespace Wexel {
 namespace {
 
-// Built once and never destroyed: every value of the class shares it, and values may outlive
-// the statics.
-const String& className() {
-  static const lifetime::Forever<const String> name("Dimension");
-  return *name;
-}
-
 constexpr LivePropertyInfo kDimensionProperties[] = {
     {"width", PropertyID::kWidth, MemberKind::kReadWrite},
     {"height", PropertyID::kHeight, MemberKind::kReadWrite},
@@ -28,10 +21,11 @@ int32_t indexOf(int32_t id) { return id == PropertyID::kWidth ? 0 : 1; }
 }  // namespace
 
 Dimension::Dimension(int32_t width, int32_t height)
-    : GeometryValue(className(), getInterfaceID(), fields(), {width, height}) {}
+    : GeometryValue(lifetime::forever<String, "Dimension">(), getInterfaceID(), fields(),
+                    {width, height}) {}
 
 Dimension::Dimension(const Variant& value)
-    : GeometryValue(className(), getInterfaceID(), fields(),
+    : GeometryValue(lifetime::forever<String, "Dimension">(), getInterfaceID(), fields(),
                     readGeometry(value, 2, [](const Variant& source) {
                       return readNumbers(source, {"width", "height"});
                     })) {}

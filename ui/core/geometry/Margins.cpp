@@ -4,13 +4,6 @@
 namespace Wexel {
 namespace {
 
-// Built once and never destroyed: every value of the class shares it, and values may outlive
-// the statics.
-const String& className() {
-  static const lifetime::Forever<const String> name("Margins");
-  return *name;
-}
-
 constexpr LivePropertyInfo kMarginsProperties[] = {
     {"left", PropertyID::kLeft, MemberKind::kReadWrite},
     {"right", PropertyID::kRight, MemberKind::kReadWrite},
@@ -35,10 +28,12 @@ int32_t indexOf(int32_t id) {
 }  // namespace
 
 Margins::Margins(int32_t left, int32_t top, int32_t right, int32_t bottom)
-    : GeometryValue(className(), getInterfaceID(), fields(), {left, top, right, bottom}) {}
+    : GeometryValue(lifetime::forever<String, "Margins">(), getInterfaceID(), fields(),
+                    {left, top, right, bottom}) {}
 
 Margins::Margins(const Variant& value)
-    : GeometryValue(className(), getInterfaceID(), fields(), read(toArrayOrObject(value))) {}
+    : GeometryValue(lifetime::forever<String, "Margins">(), getInterfaceID(), fields(),
+                    read(toArrayOrObject(value))) {}
 
 Array Margins::read(const Variant& source) {
   if (!source.isNumber()) return readEdges(source);

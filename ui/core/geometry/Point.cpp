@@ -4,13 +4,6 @@
 namespace Wexel {
 namespace {
 
-// Built once and never destroyed: every value of the class shares it, and values may outlive
-// the statics.
-const String& className() {
-  static const lifetime::Forever<const String> name("Point");
-  return *name;
-}
-
 constexpr LivePropertyInfo kPointProperties[] = {
     {"x", PropertyID::kX, MemberKind::kReadWrite},
     {"y", PropertyID::kY, MemberKind::kReadWrite},
@@ -26,10 +19,11 @@ int32_t indexOf(int32_t id) { return id == PropertyID::kX ? 0 : 1; }
 }  // namespace
 
 Point::Point(int32_t x, int32_t y)
-    : GeometryValue(className(), getInterfaceID(), fields(), {x, y}) {}
+    : GeometryValue(lifetime::forever<String, "Point">(), getInterfaceID(), fields(), {x, y}) {}
 
 Point::Point(const Variant& value)
-    : GeometryValue(className(), getInterfaceID(), fields(), readGeometry(value, 2, read)) {}
+    : GeometryValue(lifetime::forever<String, "Point">(), getInterfaceID(), fields(),
+                    readGeometry(value, 2, read)) {}
 
 Position Point::positionOf(const Variant& value) {
   if (const auto pair = firstPairOf(value)) return {pair->first, pair->second};

@@ -1,6 +1,5 @@
 #include "ui/core/properties/ImageProperties.h"
 
-#include "ui/core/WexelBase.h"
 #include "ui/core/widget/UIWidget.h"
 #include "ui/events/UIImage.h"
 
@@ -9,10 +8,7 @@ namespace {
 
 Variant asImage(const Variant& value) {
   if (value.as<UIImage>()) return value;
-  Error errors;
-  Variant image;
-  throwIfFailed(WexelBase::require().callMethod("newImage", {value}, image, &errors), errors);
-  return image;
+  return makeImage({value});
 }
 
 const MemberTable& members() {

@@ -38,8 +38,9 @@ constexpr ElementClass kListBoxElement = {
                    shared<DisplayProperties>, shared<ControlProperties>, shared<ListBaseProperties>,
                    shared<ListBoxProperties>, shared<ListNodeProperties>},
     .propertiesIndex = 1,
-    .givenFlagSwitches = {{"multiselect", ListFlag::kMultiselect},
-                          {"showHeaders", ListFlag::kShowHeaders}},
+    .givenFlagSwitches = {ListFlagFamily(),
+                          {{"multiselect", ListFlag::kMultiselect},
+                           {"showHeaders", ListFlag::kShowHeaders}}},
     .make = make<ListBoxElement>,
 };
 

@@ -32,7 +32,7 @@ OSStatus MacOS_HIViewWidget::handleWheelEvent(CarbonUIEvent& event) {
       makeRef<WlUIEventObject>("scrollwheel", kBubblingAndCancelable, &getElement(), delta);
   Variant ignored;
   const bool consumed =
-      getElement().dispatchEvent(*wheel, ignored, nullptr) == kOk && wheel->isDefaultPrevented();
+      getElement().dispatchEvent(*wheel, ignored) == kOk && wheel->isDefaultPrevented();
   wheel->invalidate();
   if (consumed || !isValid()) return noErr;
   return handleScrollWheel(event, axis == kEventMouseWheelAxisX, delta);
