@@ -46,7 +46,8 @@ TEST(String, Utf8KeepingBytesGivesBackEveryByteItRead) {
       {u"a\xDCFF.txt", "a\xFF.txt"},  {u"a\xD800\xDC80", "a\xF0\x90\x82\x80"},
       {u"a\xD800.txt", std::nullopt}, {u"a\xDC41", std::nullopt},
       {u"a\xDC7F", std::nullopt},     {u"a\xDBFF", std::nullopt},
-      {u"a\0.png"sv, std::nullopt},   {u"caf\xE9", "caf\xC3\xA9"}};
+      {u"a\xDD00", std::nullopt},     {u"a\0.png"sv, std::nullopt},
+      {u"caf\xE9", "caf\xC3\xA9"}};
   for (const auto& [text, bytes] : names) {
     EXPECT_EQ(String(text).toNative(), bytes) << String(text);
     if (bytes) {
