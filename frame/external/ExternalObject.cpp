@@ -29,14 +29,15 @@ struct LibraryIdentity {
 };
 
 std::optional<LibraryIdentity> identify(const FileSpec& file) {
-  const CFRef url(CFURLCreateWithFileSystemPath(kCFAllocatorDefault,
-                                                makeCFString(file.getFullPath().view()).get(),
-                                                kCFURLPOSIXPathStyle, file.isFolder()));
+  const CFRef url(createLibraryURL(file, file.isFolder()));
   const CFRef bundle(url ? CFBundleCreate(kCFAllocatorDefault, url.get()) : nullptr);
   const CFRef code(bundle ? CFBundleCopyExecutableURL(bundle.get()) : nullptr);
-  const CFRef path(code ? CFURLCopyFileSystemPath(code.get(), kCFURLPOSIXPathStyle) : nullptr);
+  uint8_t path[PATH_MAX];
   struct stat status {};
-  if (!path || stat(path.get()->utf8().c_str(), &status) != 0) return std::nullopt;
+  if (!code || !CFURLGetFileSystemRepresentation(code.get(), true, path, sizeof path) ||
+      stat(reinterpret_cast<const char*>(path), &status) != 0) {
+    return std::nullopt;
+  }
   return LibraryIdentity{status.st_dev, status.st_ino};
 }
 
