@@ -1,11 +1,10 @@
 #include "coreclient/CoreLoader.h"
 
-#include <cstdio>
-
 #include "coreclient/BrokerClient.h"
 #include "coreclient/ClientInterfaces.h"
 #include "coreclient/CoreSearch.h"
 #include "coreclient/Dorlib.h"
+#include "platform/ktcore/Console.h"
 
 namespace {
 
@@ -41,8 +40,8 @@ bool LoadCoreFramework() {
   if (initializeCore && terminateCore) return true;
 
   const std::string& error = bundle.get()->loadError();
-  std::fprintf(stderr, "Cannot use %s: %s\n", bundle.get()->path().c_str(),
-               error.empty() ? "it lacks an entry point" : error.c_str());
+  KtCore::Console::writeError("Cannot use " + bundle.get()->path() + ": " +
+                              (error.empty() ? "it lacks an entry point" : error) + "\n");
   return false;
 }
 

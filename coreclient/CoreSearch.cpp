@@ -1,12 +1,13 @@
 #include "coreclient/CoreSearch.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <vector>
+
+#include "platform/ktcore/Console.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ class Search {
   [[noreturn]] void giveUp() const {
     std::string places;
     for (const std::string& path : tried_) places += "  " + path + "\n";
-    std::fprintf(stderr, "Fatal error - missing component\n%s was looked for in:\n%s",
-                 name_.c_str(), places.c_str());
+    KtCore::Console::writeError("Fatal error - missing component\n" + name_ +
+                                " was looked for in:\n" + places);
     std::exit(EXIT_FAILURE);
   }
 

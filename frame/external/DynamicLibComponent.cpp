@@ -38,8 +38,14 @@ DynamicLibComponent::DynamicLibComponent() : members_(kProperties) {
   setPropertyManager(&members_);
 }
 
-Code DynamicLibComponent::load(const FileSpec& file, const Array& args, Error* errors) {
-  if (const Code code = library_.load(file, args, errors)) {
+Code DynamicLibComponent::open(const FileSpec& file, Error* errors) {
+  const Code code = library_.open(file, errors);
+  if (code) ExternalObjectFactory::log("ExtObj: load error!\n");
+  return code;
+}
+
+Code DynamicLibComponent::start(const Array& args, Error* errors) {
+  if (const Code code = library_.start(args, errors)) {
     ExternalObjectFactory::log("ExtObj: load error!\n");
     return code;
   }

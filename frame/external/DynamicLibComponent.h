@@ -11,7 +11,11 @@ class DynamicLibComponent final : public KtCore::LiveComponent {
  public:
   DynamicLibComponent();
 
-  KtCore::Code load(const KtCore::FileSpec& file, const KtCore::Array& args, KtCore::Error* errors);
+  // Loading takes two steps, so that code which another component holds already is never started
+  // twice: open() loads the code, and start() initialises the library with `args`.
+  KtCore::Code open(const KtCore::FileSpec& file, KtCore::Error* errors);
+  const void* code() const { return library_.code(); }
+  KtCore::Code start(const KtCore::Array& args, KtCore::Error* errors);
 
   // A function that the library exports but did not list becomes a method when it is asked for.
   KtCore::Code getIDForName(KtCore::LiveObject& owner, const KtCore::String& name,

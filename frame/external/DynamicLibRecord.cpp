@@ -38,7 +38,7 @@ bool DynamicLibRecord::isEntryPoint(const String& name) {
   return std::ranges::any_of(kEntryPoints, [&](const auto& entry) { return name == entry.symbol; });
 }
 
-Code DynamicLibRecord::load(const FileSpec& file, const Array& args, Error* errors) {
+Code DynamicLibRecord::open(const FileSpec& file, Error* errors) {
   const CFRef url(createLibraryURL(file, false));
   CFRef bundle(url ? CFBundleCreate(kCFAllocatorDefault, url.get()) : nullptr);
   if (!bundle) return kIOError;
@@ -47,7 +47,10 @@ Code DynamicLibRecord::load(const FileSpec& file, const Array& args, Error* erro
     return kIOError;
   }
   bundle_ = std::move(bundle);
+  return kOk;
+}
 
+Code DynamicLibRecord::start(const Array& args, Error* errors) {
   findEntryPoints();
   return catchErrors(errors, [&] {
     initialize(args);

@@ -22,11 +22,19 @@ class DynamicLibRecord {
   // Whether scripts must not call a function of this name.
   static bool isEntryPoint(const KtCore::String& name);
 
-  // Loads the code, calls FDInitialize with `args` and registers the library's classes. kIOError
-  // when the code cannot be loaded, with the reason in `errors`.
-  KtCore::Code load(const KtCore::FileSpec& file, const KtCore::Array& args, KtCore::Error* errors);
+  // Loads the code and calls none of it. kIOError when it cannot be loaded, with the reason in
+  // `errors`.
+  KtCore::Code open(const KtCore::FileSpec& file, KtCore::Error* errors);
 
-  // Ends the library's classes and calls FDTerminate. The code stays in the process.
+  // The code that open() loaded, which may be another record's: see CFBundle::code(). Null before
+  // open() and after unload().
+  const void* code() const { return bundle_ ? bundle_.get()->code() : nullptr; }
+
+  // Once opened: calls FDInitialize with `args` and registers the library's classes.
+  KtCore::Code start(const KtCore::Array& args, KtCore::Error* errors);
+
+  // Ends the library's classes and calls FDTerminate, when it was started. The code stays in the
+  // process.
   void unload();
 
   int32_t getVersion() const { return entries_.getVersion ? entries_.getVersion() : 0; }

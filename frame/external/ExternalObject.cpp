@@ -1,16 +1,12 @@
 #include "frame/external/ExternalObject.h"
 
-#include <sys/stat.h>
-
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "frame/external/DynamicLibComponent.h"
 #include "frame/external/ExternalObjectFactory.h"
 #include "frame/external/LibrarySearch.h"
-#include "platform/corefoundation/CFBundle.h"
 #include "platform/ktcore/InitTerm.h"
 
 namespace KtObjects {
@@ -19,31 +15,12 @@ using namespace KtCore;
 
 namespace {
 
-// The file of a library's code, as the system knows it: a link to the library, a link to its code
-// or the path of the code inside its bundle all name the one library, which the system would hand
-// back as the code that is loaded already.
-struct LibraryIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  auto operator<=>(const LibraryIdentity&) const = default;
-};
-
-std::optional<LibraryIdentity> identify(const FileSpec& file) {
-  const CFRef url(createLibraryURL(file, file.isFolder()));
-  const CFRef bundle(url ? CFBundleCreate(kCFAllocatorDefault, url.get()) : nullptr);
-  const CFRef code(bundle ? CFBundleCopyExecutableURL(bundle.get()) : nullptr);
-  uint8_t path[PATH_MAX];
-  struct stat status {};
-  if (!code || !CFURLGetFileSystemRepresentation(code.get(), true, path, sizeof path) ||
-      stat(reinterpret_cast<const char*>(path), &status) != 0) {
-    return std::nullopt;
-  }
-  return LibraryIdentity{status.st_dev, status.st_ino};
-}
-
-// A library stays here until KtCore ends, terminated or not: a terminated one is not loaded again
-// before that.
-using LibraryTable = std::map<LibraryIdentity, Ref<DynamicLibComponent>>;
+// By the code loaded, as the system hands it back. It knows a library by its file, so that a link
+// to the library or to its code, or the path of the code inside its bundle, reach the one loaded;
+// and by the path it was loaded from, so that a file put in its place, as a rebuild does, reaches
+// the code already in use as well. A library stays here until KtCore ends, terminated or not: a
+// terminated one is not started again before that.
+using LibraryTable = std::map<const void*, Ref<DynamicLibComponent>>;
 
 LibraryTable& loadedLibraries() {
   static LibraryTable* table = nullptr;
@@ -57,18 +34,17 @@ LibraryTable& loadedLibraries() {
 
 Code obtainLibrary(const FileSpec& file, Array args, Ref<DynamicLibComponent>& library,
                    Error* errors) {
-  const std::optional<LibraryIdentity> identity = identify(file);
-  const auto known = identity ? loadedLibraries().find(*identity) : loadedLibraries().end();
-  if (known != loadedLibraries().end()) {
+  library = makeRef<DynamicLibComponent>();
+  if (const Code code = library->open(file, errors)) return code;
+  const void* code = library->code();
+  if (const auto known = loadedLibraries().find(code); known != loadedLibraries().end()) {
     library = known->second;
     return kOk;
   }
 
   args.removeAt(0);
-  library = makeRef<DynamicLibComponent>();
-  if (const Code code = library->load(file, args, errors)) return code;
-  // Code without a file to know it by cannot be met again under another path.
-  if (identity) loadedLibraries()[*identity] = library;
+  if (const Code failure = library->start(args, errors)) return failure;
+  loadedLibraries()[code] = library;
   return kOk;
 }
 

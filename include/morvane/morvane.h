@@ -96,7 +96,9 @@ QSessionRef GetSession(void);
 
 /* ---- Scripts that run for the host ----
  *
- * A script's value, or its error, is written to the standard output. A script text "?NAME" calls
+ * A script's value, or its error, is written to the standard output: as UTF-8 to its file, once the
+ * stream is flushed, so that the host may use stdout with printf or wprintf, before and after, and
+ * the SDK leaves its orientation as the host has it. A script text "?NAME" calls
  * loadNewInst(NAME), a function that the host defines, with NAME as a string that is never run as
  * code. While a script runs for a handle, these members throw error 53 when they concern another
  * project than `project`: removeWorkingStore, copyAssets, duplicateAsset, moveAssets, renameAsset,

@@ -85,10 +85,6 @@ CFBundleRef CFBundleCreateWithAddress(const void* address) {
 
 CFURLRef CFBundleCopyBundleURL(CFBundleRef bundle) { return createURL(bundle->path()); }
 
-CFURLRef CFBundleCopyExecutableURL(CFBundleRef bundle) {
-  return createURL(bundle->executablePath());
-}
-
 CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle) {
   return createURL(fs::path(bundle->path()).parent_path() / "Frameworks");
 }

@@ -17,6 +17,11 @@ class CFBundle final : public CFType {
   bool load();
   const std::string& loadError() const { return loadError_; }
 
+  // The code that load() found, null before. Bundles whose code the system had loaded already
+  // answer the same: it knows that code by the file, and also by the path it was loaded from, even
+  // once another file has taken that path.
+  const void* code() const { return library_; }
+
   // Null unless the bundle's own file defines a function of that name.
   void* function(const std::string& name);
 
@@ -40,9 +45,6 @@ CFBundleRef CFBundleGetMainBundle();
 CFBundleRef CFBundleCreateWithAddress(const void* address);
 
 CFURLRef CFBundleCopyBundleURL(CFBundleRef bundle);
-
-// The file of the bundle's code, which need not exist.
-CFURLRef CFBundleCopyExecutableURL(CFBundleRef bundle);
 
 // The folder "Frameworks" beside the bundle.
 CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle);

@@ -103,6 +103,16 @@ void Error::push(const Error& other) {
   for (ErrorInfo& entry : std::vector(other.entries_)) push(std::move(entry));
 }
 
+void Error::push(Error&& other) {
+  if (entries_.empty()) {
+    entries_ = std::move(other.entries_);
+  } else {
+    entries_.insert(entries_.end(), std::make_move_iterator(other.entries_.begin()),
+                    std::make_move_iterator(other.entries_.end()));
+  }
+  other.entries_.clear();
+}
+
 void Error::truncate(size_t size) { entries_.resize(std::min(size, entries_.size())); }
 
 Code codeOfCurrentException(Error* errors) {

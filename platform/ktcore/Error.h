@@ -57,6 +57,7 @@ class Error {
   void push(Code code, Variant data = {});
   void push(ErrorInfo entry);
   void push(const Error& other);
+  void push(Error&& other);  // leaves `other` empty
   void truncate(size_t size);
   void clear() { entries_.clear(); }
 

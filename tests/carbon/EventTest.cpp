@@ -135,6 +135,9 @@ TEST_F(Events, LoopTimersFireInEveryLoopButNeverInsideThemselves) {
     int counted = 0, countedInside = 0;
     bool inside = false, reentered = false;
   } timers{window};
+  // Showing settles the queue first: a drain of what waits would never end with a timer due every
+  // millisecond, and the quit would come before the modal loop runs.
+  show();
   const auto install = [&](EventTimerInterval delay, EventLoopTimerUPP proc,
                            EventLoopTimerRef& made) {
     EXPECT_EQ(InstallEventLoopTimer(GetMainEventLoop(), delay, 0.001, proc, &timers, &made), noErr);
@@ -165,7 +168,6 @@ TEST_F(Events, LoopTimersFireInEveryLoopButNeverInsideThemselves) {
       },
       timers.ending);
 
-  show();
   EXPECT_EQ(RunAppModalLoopForWindow(window), noErr);
   EXPECT_EQ(RemoveEventLoopTimer(timers.ending), paramErr);
   EXPECT_GT(timers.countedInside, 0);

@@ -93,3 +93,26 @@ withPalette("a part that is no number is kept as it came", function () {}, funct
   });
   assertLog([]);
 });
+
+// NaN passes every comparison, so such a bound holds back no value, shown or not.
+withPalette("a bound that is no number holds no value back", function () {}, function (window) {
+  [["slider", "minvalue", -10, [NaN, -10, 100]], ["slider", "maxvalue", 1000, [0, 1000, NaN]],
+   ["scrollbar", "minvalue", -10, [NaN, -10, 100]]].forEach(function (row) {
+    var control = window.add(row[0], undefined, 50, 0, 100);
+    control[row[1]] = NaN;
+    control.value = row[2];
+    assertEqual([control.minvalue, control.value, control.maxvalue], row[3], row.join(" "));
+  });
+  var dialog = new Window("dialog { slider: Slider { value: 50 } }");
+  dialog.onShow = function () { dialog.close(); };
+  dialog.show();
+  dialog.slider.maxvalue = NaN;
+  dialog.slider.value = 1000;
+  var shown;
+  dialog.onShow = function () {
+    shown = dialog.slider.value;
+    dialog.close();
+  };
+  dialog.show();
+  assertEqual(shown, 1000, "given to a new widget");
+});

@@ -219,3 +219,45 @@ test("a tab's menu opens from its strip, and goes when the tab has none", functi
   assertLog([]);
   menu.remove();
 });
+
+// A host may show a busy cursor while script handlers run long, so after one of a second or more
+// the pointer is the arrow again: after the handlers of tabs and documents as after those of
+// controls and windows. Each case rests the pointer on a field that stays in view meanwhile.
+test("a tab's or a document's handler that runs a second or more puts the arrow back", function () {
+  var takeASecond = function () {
+    for (var start = Date.now(); Date.now() - start < 1100;) {}
+  };
+  var page = desk.add("document", "Page"), other = desk.add("document", "Other");
+  var field = page.add("edittext", undefined, "");
+  var slow = desk.add("tab", "Slow");
+  [other, page, slow, files].forEach(function (each) { each.show(); });
+  robot.settle();
+  var pointOn = function (edit) {
+    robot.hover(edit.parent, [2, 2]);
+    robot.hover(edit);
+    assertEqual(robot.cursor(edit), "ibeam", "over the field");
+  };
+
+  pointOn(search);
+  files.onClose = function () { return false; };
+  robot.key(search, "Ctrl+K");
+  assertEqual(robot.cursor(search), "ibeam", "a quick handler leaves the pointer");
+
+  var cases = [
+    // [what, where the pointer rests, whose handler, which one, what sets it off]
+    ["the close key", search, files, "onClose", function () { robot.key(search, "Ctrl+K"); }],
+    ["a tab made active", field, slow, "onActivate", function () { slow.active = true; }],
+    ["a tab made inactive", field, slow, "onDeactivate", function () { files.active = true; }],
+    ["a document made active", search, other, "onActivate", function () { other.active = true; }],
+    ["a resized document", search, page, "onResize", function () { robot.resize(page, 820, 620); }],
+  ];
+  var after = cases.map(function (each) {
+    var edit = each[1], element = each[2], name = each[3];
+    pointOn(edit);
+    element[name] = function () { takeASecond(); return false; };
+    each[4]();
+    element[name] = null;
+    return each[0] + ": " + robot.cursor(edit);
+  });
+  assertEqual(after, cases.map(function (each) { return each[0] + ": arrow"; }));
+});

@@ -92,6 +92,31 @@ TEST_F(BareEngine, EveryPathToALibraryReachesTheOneLoaded) {
             "finalize(123:9) unregister terminate initialize() ");
 }
 
+// A file put in the place of a loaded library's, as a rebuild does, reaches the code in use: the
+// system hands that back for the path, so it is not initialised again, and it is ended once, for
+// the objects made before and after.
+TEST_F(BareEngine, AFileReplacingALoadedLibraryReachesTheCodeInUse) {
+  namespace fs = std::filesystem;
+  const std::string code = run("String(ExternalObject.search('lib:Probe'))") + "/Probe.so";
+  fs::create_directory("Rebuilt.framework");
+  fs::copy_file(code, "Rebuilt.framework/Rebuilt.so");
+  EXPECT_EQ(run("var first = new ExternalObject('lib:Rebuilt.framework', 'first');"
+                "first.takeJournal()"),
+            "initialize(4:first) ");
+
+  fs::copy_file(code, "Rebuilt.so.new");
+  fs::rename("Rebuilt.so.new", "Rebuilt.framework/Rebuilt.so");
+  EXPECT_EQ(run("var second = new ExternalObject('lib:Rebuilt.framework', 'second');"
+                "[second.version, first.takeJournal()]"),
+            "7,");
+  EXPECT_EQ(run("second.terminate(); [first.version, typeof Box]"), "0,undefined");
+
+  end();
+  start();
+  EXPECT_EQ(run("new ExternalObject('lib:Rebuilt.framework').takeJournal()"),
+            "unregister terminate initialize() ");
+}
+
 TEST_F(BareEngine, LogsTheSearchToTheDebugger) {
   struct Console : KtScript::Debugger {
     void print(KtScript::Engine&, const String& text) override { printed += text.utf8(); }

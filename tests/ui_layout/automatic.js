@@ -87,6 +87,19 @@ test("only a forced layout touches a container that has bounds", function () {
   assertEqual([allBounds(window), String(window.size)], [["15,15,115,35", "25,50,105,70"], "130,85"]);
 });
 
+// Its first show does not lay out a window made with bounds, nor place a child added later.
+test("resizing places children that no layout has placed", function () {
+  var window = new Window("palette", "W", [100, 100, 400, 300]);
+  window.add("button");
+  window.show();
+  assertEqual(window.children[0].bounds, undefined);
+  window.layout.resize();
+  window.add("checkbox");
+  window.layout.resize();
+  assertEqual([allBounds(window), String(window.size)],
+              [["100,15,200,35", "110,50,190,70"], "300,200"]);
+});
+
 test("a stack aligns each child by itself", function () {
   var window = new Window("window { orientation: 'Stack', margins: 0, preferredSize: [200, 100]," +
                           "  a: Button {}, b: Button { alignment: 'bottom' }," +

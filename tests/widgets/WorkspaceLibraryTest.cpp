@@ -19,6 +19,7 @@ RYX_Colour gColour{RYX_Colour::kRGB, 1, 0, 0, 1};
 WindowRef gWindow = nullptr;
 int gAcquired = 0;
 int gLibraryCloses = 0;
+std::vector<const void*> gOfferedToHost;  // the targets of the events that the host was offered
 int gGroup = 0;
 
 std::string text(CFStringRef string) { return MacOS_stringFromCFString(string).utf8(); }
@@ -118,6 +119,7 @@ class WorkspaceLibrary : public Host {
     gWindow = HIViewGetWindow(openWindow(kWindowCompositingAttribute));
     gCalls.clear();
     gAcquired = gLibraryCloses = 0;
+    gOfferedToHost.clear();
     gColour = {RYX_Colour::kRGB, 1, 0, 0, 1};
     for (const char* type : {"tab", "document"})
       ElementRegistry::findPrototype("Panel")->registerType(type, "Workspace", nullptr, nullptr);
@@ -127,7 +129,12 @@ class WorkspaceLibrary : public Host {
 
   void openWithLibrary() {
     open({.acquireWidgetLibrary = [](void*) -> const RYX_Suite* { return ++gAcquired, &gSuite; },
-          .releaseWidgetLibrary = [](const RYX_Suite*, void*) {}});
+          .releaseWidgetLibrary = [](const RYX_Suite*, void*) {},
+          .handleEvent =
+              [](const HostEvent& event, void*, OSStatus*) {
+                gOfferedToHost.push_back(event.target);
+                return false;
+              }});
   }
 
   HIViewRef viewOf(const char* name) {
@@ -185,6 +192,23 @@ TEST_F(WorkspaceLibrary, ARefusedCloseEndsAtTheWidget) {
   run("answer = true");
   EXPECT_EQ(close(), noErr);
   EXPECT_EQ(gLibraryCloses, 1);
+}
+
+// The widget runs the library's handlers for each event that it does not take, and answers for
+// it with their status, so the host is not offered it as well, even where nobody took it.
+TEST_F(WorkspaceLibrary, WhatTheLibraryHeardIsNotOfferedToTheHost) {
+  openWithLibrary();
+  run("var tab = Wexel.workspace.add('tab', 'Files');"
+      "var doc = Wexel.workspace.add('document', 'Doc')");
+  const auto send = [](HIViewRef view, OSType eventClass, uint32_t kind) {
+    const OwnedEvent event = CreateEvent(eventClass, kind);
+    return SendEventToEventTarget(event.get(), GetControlEventTarget(view));
+  };
+  EXPECT_EQ(send(viewOf("tab"), kEventClassControl, kEventControlVisibilityChanged),
+            eventNotHandledErr);
+  EXPECT_EQ(send(viewOf("tab"), kEventClassRYXPalette, kEventPaletteDetach), eventNotHandledErr);
+  EXPECT_EQ(send(viewOf("doc"), kEventClassControl, kEventControlDraw), eventNotHandledErr);
+  EXPECT_EQ(gOfferedToHost, std::vector<const void*>{});
 }
 
 // A tab is visible only while its view, its group and the window all are, and the window's answer

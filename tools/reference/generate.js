@@ -22,6 +22,10 @@ var ACTUAL_TYPES = {
   "A control's titleLayout/alignment":
       "[horizontal, vertical] of Wexel.Alignment numbers (declared string); takes a pair of " +
       "names or numbers",
+  "bounds Bounds":
+      "Bounds [left, top, right, bottom]: a window's content area on the screen; any other " +
+      "element's place in its parent, from the top left of a window's content or of a group, " +
+      "and inside a panel from within its frame, below its title",
   "Morvane/debugLevel": "number, 0 to 2, while a host call runs the script; undefined elsewhere",
   "preferenceState MVPrefernceState":
       "number, one of MVPreferenceStateConstants (declared MVPrefernceState)",
@@ -35,6 +39,7 @@ var ACTUAL_ROWS = {
       "`notifyType` number, read-only: one of MVNotifyTypeConstants",
   "MVNotify, as a notification callback receives it/data":
       "`data` Object, read-only: the userData that the callback was pushed with, or null",
+  "Wexel.workspace/bounds": "`bounds` Bounds, read-only: the screen, [left, top, right, bottom]",
   "MVProject/checkIn(assetList,checkInComment,flags)":
       "`checkIn(assetList: MVAssetContainer, checkInComment: string, flags: Array)` MVStatus: " +
       "ends the user's own lock on what it checks in; a file that holds the newest version's " +

@@ -34,6 +34,7 @@ class RuntimeError : public Error {
  public:
   explicit RuntimeError(Code code, Variant argument = {}) : Error(code, std::move(argument)) {}
   explicit RuntimeError(const Error& entries) : Error(entries) {}
+  explicit RuntimeError(Error&& entries) : Error(std::move(entries)) {}
 };
 
 // Throws `code` unless it is kOk.
@@ -44,6 +45,11 @@ inline void throwIfFailed(Code code, const Variant& argument = {}) {
 // The same for an operation that left its own account of the failure in `errors`.
 inline void throwIfFailed(Code code, const Error& errors) {
   if (code != kOk) throw errors.empty() ? RuntimeError(code) : RuntimeError(errors);
+}
+
+// The same, taking over the entries: a failure deep down a tree of containers brings a long list.
+inline void throwIfFailed(Code code, Error&& errors) {
+  if (code != kOk) throw errors.empty() ? RuntimeError(code) : RuntimeError(std::move(errors));
 }
 
 // Adds a failure to `errors`, if given, and answers it.

@@ -15,6 +15,22 @@ namespace {
 
 constexpr size_t kRememberedRequests = 8;
 
+template <class Part>
+void remember(std::vector<Part>& requests, const Part& part) {
+  if (requests.size() == kRememberedRequests) requests.erase(requests.begin());
+  requests.push_back(part);
+}
+
+// Whether `actual` confirms one of `requests`. Confirming the newest confirms them all.
+template <class Part>
+bool isConfirmation(std::vector<Part>& requests, const Part& actual) {
+  if (!requests.empty() && requests.back() == actual) {
+    requests = {actual};
+    return true;
+  }
+  return std::ranges::count(requests, actual) > 0;
+}
+
 Qt::WindowFlags flagsFor(const Window& window) {
   Qt::WindowFlags flags = Qt::Window;
   if (window.isModal()) flags = Qt::Dialog;
@@ -46,8 +62,8 @@ Canvas::Canvas(Window& window)
 
 void Canvas::mirrorGeometry() {
   const QRect wanted(window_.content().topLeft(), window_.content().size().expandedTo({1, 1}));
-  if (requested_.size() == kRememberedRequests) requested_.erase(requested_.begin());
-  requested_.push_back(wanted);
+  remember(requestedPlaces_, wanted.topLeft());
+  remember(requestedSizes_, wanted.size());
   if (!window_.has(kWindowResizableAttribute)) setFixedSize(wanted.size());
   setGeometry(wanted);
 }
@@ -67,13 +83,11 @@ Canvas::Changes Canvas::takeChanges() {
 
 std::optional<QRect> Canvas::takeGeometryChange() {
   const QRect actual = geometry();
-  const auto wasRequested = [this](auto part, auto value) {
-    return std::ranges::count(requested_, value, part) > 0;
-  };
-  const bool moved = !wasRequested(&QRect::topLeft, actual.topLeft());
-  const bool sized = !wasRequested(&QRect::size, actual.size());
+  const bool moved = !isConfirmation(requestedPlaces_, actual.topLeft());
+  const bool sized = !isConfirmation(requestedSizes_, actual.size());
   if (!isVisible() || isMinimized() || (!moved && !sized)) return std::nullopt;
-  requested_ = {actual};
+  requestedPlaces_ = {actual.topLeft()};
+  requestedSizes_ = {actual.size()};
   return actual;
 }
 

@@ -41,9 +41,12 @@ class Canvas : public QWidget {
   InputTranslator input_;
   bool changesPosted_ = false;
 
-  // What we asked for and the window manager has not yet overruled, oldest first. It confirms each
-  // in its own time, and a late confirmation is no change.
-  std::vector<QRect> requested_;
+  // The places and sizes that we asked for and the window manager has not yet confirmed or
+  // overruled, oldest first. It confirms each in its own time, and a late confirmation is no
+  // change. Once it confirms the newest, the older ones are done with: a later place or size
+  // equal to one of them comes from the user.
+  std::vector<QPoint> requestedPlaces_;
+  std::vector<QSize> requestedSizes_;
   bool wasMaximized_ = false;
   bool wasMinimized_ = false;
   bool wasActive_ = false;

@@ -4,8 +4,8 @@
 #define DUK_COMPILING_DUKTAPE
 #include <duktape.h>
 
+#include "platform/ktcore/NativeStack.h"
 #include "platform/ktscript/duktape/Internals.h"
-#include "platform/ktscript/duktape/NativeStack.h"
 
 struct duk_compiler_ctx;
 struct duk_heap;
@@ -104,7 +104,7 @@ static bool ktCallingProperty(duk_hthread* thread, duk_tval* base, duk_tval* key
 // Reporting the error calls our throw hook, which must still find room, or the report itself
 // fails and the script gets a meaningless double error instead.
 static bool ktIsStackExhausted(duk_hthread* thread) {
-  return KtScript::isNativeStackExhausted(thread->heap->augmenting_error);
+  return KtCore::isNativeStackExhausted(thread->heap->augmenting_error);
 }
 
 static duk_bool_t ktEquals(duk_hthread* thread, duk_tval* left, duk_tval* right) {

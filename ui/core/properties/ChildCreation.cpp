@@ -5,6 +5,19 @@
 namespace Wexel {
 namespace {
 
+// The toolkit and the widgets' own library walk element trees one native call deeper for each
+// level, so a tree may grow no deeper than the stack can follow. No window comes near this.
+constexpr int32_t kDeepestNesting = 1000;
+
+void requireRoomBelow(const ElementBase& parent) {
+  int32_t depth = 0;
+  for (const ElementBase* level = &parent; level; level = level->getValidParent()) {
+    if (++depth > kDeepestNesting) {
+      throw RuntimeError(kCannotExecute, "elements are nested too deeply");
+    }
+  }
+}
+
 void prepareChild(ElementBase& parent, ElementBase& child, const ChildRequest& request) {
   if (!request.type.resource.empty()) child.applyResource(request.type.resource);
   if (parent.hasWidget()) {
@@ -29,6 +42,7 @@ TypeSpecification readChildType(const ElementBase& parent, const Variant& specif
 }
 
 Variant addChild(ElementBase& parent, const ChildRequest& request) {
+  requireRoomBelow(parent);
   const Ref child = parent.createChild(request.type.typeWord,
                                        request.type.resource.empty() ? request.arguments : Array());
   if (!child) return {};

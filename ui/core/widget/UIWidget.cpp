@@ -160,10 +160,6 @@ bool UIWidget::propertyChanged(int32_t id) {
   return peer_ ? peer_->propertyChanged(id) : element_.hasPropertyChanged(id);
 }
 
-bool UIWidget::dispatchToRegistry(UIEvent& event, int32_t& status) {
-  return requirePeer().dispatchToRegistry(event, status) || handleEvent(event, status);
-}
-
 bool UIWidget::handleNavigationKey(UIEvent& event, const KeyState& key) {
   UIWidget* next = peer_ ? peer_.get() : getParentWidget();
   return next && next->handleNavigationKey(event, key);

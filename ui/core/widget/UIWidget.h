@@ -157,7 +157,6 @@ class UIWidget {
   virtual bool propertyChanged(int32_t id);
 
   // Native events. Each answers whether the event was handled, and then sets `status`.
-  virtual bool dispatchToRegistry(UIEvent& event, int32_t& status);
   virtual bool handleEvent(UIEvent& event, int32_t& status);
   virtual bool callNextHandler(UIEvent& event, int32_t& status);
   virtual KeyState getKeyState(UIEvent& event);

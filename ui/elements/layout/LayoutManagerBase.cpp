@@ -1,5 +1,6 @@
 #include "ui/elements/layout/LayoutManagerBase.h"
 
+#include "platform/ktcore/NativeStack.h"
 #include "platform/ktcore/ScopeGuard.h"
 #include "ui/elements/layout/LayoutPass.h"
 
@@ -9,6 +10,13 @@ namespace {
 // A handler may start a pass inside a pass. But a manager that a script has also given to one of
 // the container's children would start itself without end.
 constexpr int32_t kMaximumNesting = 16;
+
+// Containers are laid out innermost first, one native call deeper for each level. A script can
+// nest them deeper than the stack holds, so the pass refuses before the stack runs out.
+void requireStackRoom() {
+  if (KtCore::isNativeStackExhausted())
+    throw RuntimeError(kCannotExecute, "containers are nested too deeply");
+}
 
 }  // namespace
 
@@ -42,15 +50,17 @@ Code LayoutManagerBase::runPass(void (LayoutPass::*pass)(), LayoutMode mode, Err
   const KtCore::ScopedValue nesting(nesting_, nesting_ + 1);
   try {
     if (nesting_ > kMaximumNesting) throw RuntimeError(kCannotExecute);
+    requireStackRoom();
     (LayoutPass(*container, mode, strict_).*pass)();
     return kOk;
-  } catch (const Error& error) {
+  } catch (Error& error) {
+    const Code code = error.getCode();
     if (errors) {
-      errors->push(error);
+      errors->push(std::move(error));
       errors->push(kGeneralError,
                    mode == LayoutMode::kResizing ? "resize failed" : "layout failed");
     }
-    return error.getCode();
+    return code;
   } catch (...) {
     return kInternalError;
   }

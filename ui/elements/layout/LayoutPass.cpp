@@ -190,10 +190,14 @@ LayoutChildRecord LayoutPass::measureChild(ElementBase& child,
   const int32_t indent = child.getProperty(PropertyID::kIndent).getInteger();
   if (settings_.orientation == Orientation::kColumn) record.horizontal.indent = indent;
   if (settings_.orientation == Orientation::kRow) record.vertical.indent = indent;
+  // A child that no layout has placed yet starts where a first layout would put it: this happens
+  // in a container whose own bounds were given, which skips its first layout.
   if (mode_ == LayoutMode::kResizing) {
-    const Position location = require(child.getProperty(PropertyID::kLocation).as<Point>()).getXY();
-    record.horizontal.position = location.x;
-    record.vertical.position = location.y;
+    if (const Variant location = child.getProperty(PropertyID::kLocation); location.isDefined()) {
+      const Position xy = require(location.as<Point>()).getXY();
+      record.horizontal.position = xy.x;
+      record.vertical.position = xy.y;
+    }
   }
   readLimits(child, record);
 
@@ -216,12 +220,15 @@ LayoutChildRecord LayoutPass::measureChild(ElementBase& child,
 
 // A control that has a size keeps it. A container is laid out first, to learn what it prefers.
 Variant LayoutPass::sizeToArrange(ElementBase& child) {
-  if (mode_ == LayoutMode::kResizing) return child.getProperty(PropertyID::kSize);
+  if (mode_ == LayoutMode::kResizing) {
+    const Variant size = child.getProperty(PropertyID::kSize);
+    return size.isDefined() ? size : child.getProperty(PropertyID::kPreferredSize);
+  }
 
   Variant size;
   if (child.isContainer()) {
     Error errors;
-    throwIfFailed(layoutElement(child, mode_, strict_, &errors), errors);
+    throwIfFailed(layoutElement(child, mode_, strict_, &errors), std::move(errors));
     if (mode_ != LayoutMode::kInitial) size = child.getProperty(PropertyID::kPreferredSize);
   }
   if (!size.isDefined()) size = child.getProperty(PropertyID::kSize);
@@ -278,10 +285,11 @@ void LayoutPass::applyChildBounds() {
 void LayoutPass::arrangeContentOf(ElementBase& child, const LayoutChildRecord& record) {
   Error errors;
   if (mode_ == LayoutMode::kResizing) {
-    throwIfFailed(resizeElement(child, strict_, &errors), errors);
+    throwIfFailed(resizeElement(child, strict_, &errors), std::move(errors));
   } else if (record.horizontal.alignment == Alignment::kFill ||
              record.vertical.alignment == Alignment::kFill) {
-    throwIfFailed(layoutElement(child, LayoutMode::kStretched, strict_, &errors), errors);
+    throwIfFailed(layoutElement(child, LayoutMode::kStretched, strict_, &errors),
+                  std::move(errors));
   }
 }
 

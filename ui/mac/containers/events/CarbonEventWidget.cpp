@@ -1,7 +1,6 @@
 #include "ui/mac/containers/events/CarbonEventWidget.h"
 
 #include "ui/mac/containers/events/KeyboardInput.h"
-#include "ui/mac/containers/events/MacOS_WidgetRegistry.h"
 #include "ui/mac/containers/events/SlowHandlerWatch.h"
 
 namespace Wexel {
@@ -12,14 +11,10 @@ Code CarbonEventWidget::callHandler(const String& callback, const Array& args, V
   return UIWidget::callHandler(callback, args, result, errors);
 }
 
-bool CarbonEventWidget::dispatchToRegistry(UIEvent& event, OSStatus& status) {
-  return MacOS_WidgetRegistry::instance().offerEvent(CarbonUIEvent::from(event), status);
-}
-
-bool CarbonEventWidget::handleEvent(UIEvent& event, OSStatus& status) {
-  status =
-      handleEventFor(getElement(), [&] { return dispatchByClass(CarbonUIEvent::from(event)); });
-  return status == noErr;
+bool CarbonEventWidget::handleEvent(UIEvent& uiEvent, OSStatus& status) {
+  CarbonUIEvent& event = CarbonUIEvent::from(uiEvent);
+  status = handleEventFor(getElement(), [&] { return dispatchByClass(event); });
+  return status == noErr || event.isAnswered();
 }
 
 bool CarbonEventWidget::callNextHandler(UIEvent& event, OSStatus& status) {
@@ -29,6 +24,10 @@ bool CarbonEventWidget::callNextHandler(UIEvent& event, OSStatus& status) {
 
 KeyState CarbonEventWidget::getKeyState(UIEvent& event) {
   return MacOS_keyStateFromEvent(CarbonUIEvent::from(event).getEventRef());
+}
+
+OSStatus CarbonEventWidget::handleKeyboardEvent(CarbonUIEvent& event) {
+  return MacOS_notifyKeyboardEvent(event.getEventRef(), *this) ? noErr : event.callNextHandler();
 }
 
 OSStatus CarbonEventWidget::dispatchByClass(CarbonUIEvent& event) {
@@ -41,7 +40,7 @@ OSStatus CarbonEventWidget::dispatchByClass(CarbonUIEvent& event) {
     case kEventClassMouse:
       return event.getKind() == kEventMouseWheelMoved ? handleWheelEvent(event)
                                                       : handleMouseEvent(event);
-    default: return eventNotHandledErr;
+    default: return handleOtherEvent(event);
   }
 }
 

@@ -25,10 +25,16 @@ class CarbonUIEvent final : public UIEvent {
   uint32_t getKind() const { return GetEventKind(event_); }
   OSStatus callNextHandler() const { return CallNextEventHandler(call_, event_); }
 
+  // A widget that ran the handlers after its own may answer with their status, whatever it is:
+  // the registry then offers the event neither to the host nor to those handlers.
+  void setAnswered() { answered_ = true; }
+  bool isAnswered() const { return answered_; }
+
  private:
   EventHandlerCallRef call_;
   EventRef event_;
   void* target_;
+  bool answered_ = false;
 };
 
 // Runs what a platform's handler does for an element, and answers its status. The element is held

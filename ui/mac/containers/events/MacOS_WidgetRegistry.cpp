@@ -77,13 +77,6 @@ bool MacOS_WidgetRegistry::dispatchEvent(CarbonUIEvent& event, OSStatus& status)
   return handled;
 }
 
-bool MacOS_WidgetRegistry::offerEvent(CarbonUIEvent& event, OSStatus& status) {
-  OSStatus answer = eventNotHandledErr;
-  if (!dispatchEvent(event, answer)) return false;
-  status = answer;
-  return true;
-}
-
 OSStatus MacOS_WidgetRegistry::handleCarbonEvent(EventHandlerCallRef call, EventRef event,
                                                  void* key) {
   CarbonUIEvent wrapped(call, event, key, true);

@@ -38,9 +38,6 @@ class MacOS_WidgetRegistry {
   // status are the last one's.
   bool dispatchEvent(CarbonUIEvent& event, OSStatus& status);
 
-  // The same, but leaves `status` alone unless the event was handled.
-  bool offerEvent(CarbonUIEvent& event, OSStatus& status);
-
  private:
   using WidgetList = std::vector<UIWidget*>;
 

@@ -23,6 +23,12 @@ void keepUnlessNaN(double& part, double present) {
   if (std::isnan(part)) part = present;
 }
 
+// A bound that is no number holds the value back from nothing, so the control's bound only gives
+// way to it.
+void widenUnlessNumber(double& bound, double present, double value, bool isMinimum) {
+  if (std::isnan(bound)) bound = isMinimum ? std::min(present, value) : std::max(present, value);
+}
+
 }  // namespace
 
 UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
@@ -36,14 +42,14 @@ UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
 // a value that a new bound drags along is reported as a change. A handler of that report may set a
 // new range meanwhile, and the last one set is the one that stays.
 //
-// The control has no place for NaN: such a part stays as the control has it, and so does not come
-// back from it as a number that the element never held.
+// The control has no place for NaN: such a value stays as the control has it, and so does not
+// come back from it as a number that the element never held.
 void MacOS_HIViewSlidingValueWidget::setValue(const RangeValue& asked) {
   RangeValue value = asked;
   const RangeValue present = getValue();
   keepUnlessNaN(value.value, present.value);
-  keepUnlessNaN(value.minimum, present.minimum);
-  keepUnlessNaN(value.maximum, present.maximum);
+  widenUnlessNumber(value.minimum, present.minimum, value.value, /*isMinimum=*/true);
+  widenUnlessNumber(value.maximum, present.maximum, value.value, /*isMinimum=*/false);
   const bool rangeChanged = value.minimum != range_.minimum || value.maximum != range_.maximum;
   range_ = value;
   if (rangeChanged) updateScale();

@@ -149,7 +149,6 @@ class MacOS_HIViewWidget : public CarbonEventWidget {
   virtual OSStatus handleBoundsChanged(CarbonUIEvent& event);
   virtual OSStatus handleHit(CarbonUIEvent& event, ControlPartCode part);
   virtual OSStatus handleValueChanged(CarbonUIEvent&) { return eventNotHandledErr; }
-  OSStatus handleKeyboardEvent(CarbonUIEvent& event) override;
   OSStatus handleTextInput(CarbonUIEvent& event) override;
 
   // Text of an input method; answers whether it was taken.

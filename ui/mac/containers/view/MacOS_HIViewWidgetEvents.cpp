@@ -1,6 +1,6 @@
 // How the platform's events for a control become the script's.
 
-#include "ui/mac/containers/events/KeyboardInput.h"
+#include "ui/events/KeyState.h"
 #include "ui/mac/containers/events/MacOS_MouseEventRouter.h"
 #include "ui/mac/containers/events/MouseInput.h"
 #include "ui/mac/containers/events/MouseTrackingEvents.h"
@@ -115,10 +115,6 @@ OSStatus MacOS_HIViewWidget::handleBoundsChanged(CarbonUIEvent& event) {
   propertyChanged(PropertyID::kSize);
   callHandler("onResize");
   return status;
-}
-
-OSStatus MacOS_HIViewWidget::handleKeyboardEvent(CarbonUIEvent& event) {
-  return MacOS_notifyKeyboardEvent(event.getEventRef(), *this) ? noErr : event.callNextHandler();
 }
 
 OSStatus MacOS_HIViewWidget::handleTextInput(CarbonUIEvent& event) {

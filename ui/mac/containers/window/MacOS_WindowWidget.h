@@ -123,15 +123,12 @@ class MacOS_WindowWidget final : public CarbonEventWidget, public UIWidgetWindow
   OSStatus handleActivation(CarbonUIEvent& event, bool active);
   void handleBoundsChange(CarbonUIEvent& event);
   OSStatus handleClose();
-  // A window knows the control, mouse and keyboard events that reach it as a control's hit, a
-  // click and a raw key.
+  // A window knows the control and mouse events that reach it as a control's hit and a click.
   OSStatus handleControlEvent(CarbonUIEvent& event) override { return handleControlHit(event); }
   OSStatus handleMouseEvent(CarbonUIEvent& event) override { return handleMouseDown(event); }
-  OSStatus handleKeyboardEvent(CarbonUIEvent& event) override { return handleRawKey(event); }
   OSStatus handleControlHit(CarbonUIEvent& event);
   OSStatus handleTextInput(CarbonUIEvent& event) override;
   OSStatus handleMouseDown(CarbonUIEvent& event);
-  OSStatus handleRawKey(CarbonUIEvent& event);
   bool handleDialogKey(const KeyState& key);
   OwnedEvent makeWindowEvent(uint32_t kind) const;
   void sendBoundsChanged(uint32_t changes);

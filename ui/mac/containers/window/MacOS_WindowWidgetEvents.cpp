@@ -4,7 +4,6 @@
 #include "ui/core/geometry/Dimension.h"
 #include "ui/core/geometry/Point.h"
 #include "ui/events/UIBrush.h"
-#include "ui/mac/containers/events/KeyboardInput.h"
 #include "ui/mac/containers/events/MacOS_WidgetRegistry.h"
 #include "ui/mac/containers/support/EventContext.h"
 #include "ui/mac/containers/support/EventParameters.h"
@@ -177,10 +176,6 @@ OSStatus MacOS_WindowWidget::handleMouseDown(CarbonUIEvent& event) {
   // The click may have brought up another window, which keeps the keyboard.
   if (IsWindowVisible(window) && IsWindowActive(window)) checkOSStatus(SetUserFocusWindow(window));
   return status;
-}
-
-OSStatus MacOS_WindowWidget::handleRawKey(CarbonUIEvent& event) {
-  return MacOS_notifyKeyboardEvent(event.getEventRef(), *this) ? noErr : event.callNextHandler();
 }
 
 OSStatus MacOS_WindowWidget::handleTextInput(CarbonUIEvent& event) {

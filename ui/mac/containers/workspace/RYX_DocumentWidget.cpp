@@ -187,31 +187,34 @@ void RYX_DocumentWidget::setActive(bool active) {
   callHandler(active ? "onActivate" : "onDeactivate");
 }
 
-bool RYX_DocumentWidget::handleWidgetEvent(CarbonUIEvent& event, OSStatus& status) {
-  status = eventNotHandledErr;
+OSStatus RYX_DocumentWidget::handleControlEvent(CarbonUIEvent& event) {
+  if (event.getKind() != kEventControlDraw)
+    return RYX_TabContainerWidget::handleControlEvent(event);
+  const OSStatus status = drawBackground(event.getEventRef());
+  return status == noErr ? status : passOn(event);
+}
+
+OSStatus RYX_DocumentWidget::handleOtherEvent(CarbonUIEvent& event) {
+  if (event.getClass() != kEventClassRYXDocument)
+    return RYX_TabContainerWidget::handleOtherEvent(event);
   const EventRef native = event.getEventRef();
-  if (event.getClass() == kEventClassControl) {
-    if (event.getKind() != kEventControlDraw) return false;
-    status = drawBackground(native);
-    return status == noErr;
-  }
-  if (event.getClass() != kEventClassRYXDocument) return false;
   switch (event.getKind()) {
     case kEventDocumentToggled:
       setActive(MacOS_getEventParameter<bool>(native, kEventParamDocumentIsActive, typeBoolean));
-      return false;
+      break;
     case kEventDocumentFocusIn: {
       const bool moved = moveFocusIn(true);
       checkOSStatus(SetEventParameter(native, kEventParamDirectObject, typeBoolean, moved));
-      return false;
+      break;
     }
     case kEventDocumentClose:
       // An allowed close already reads hidden and inactive (confirmClose); it goes on to the
       // library, which closes the document and makes another one active.
-      status = noErr;
-      return !confirmClose();
-    default: return false;
+      if (!confirmClose()) return noErr;
+      break;
+    default: break;
   }
+  return passOn(event);
 }
 
 OSStatus RYX_DocumentWidget::drawBackground(EventRef event) {

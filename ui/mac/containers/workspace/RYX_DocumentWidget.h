@@ -49,7 +49,8 @@ class RYX_DocumentWidget final : public RYX_TabContainerWidget, public UIWidgetD
  private:
   void attachView(HIViewRef view) override;
   void disposeView(bool final) override;
-  bool handleWidgetEvent(CarbonUIEvent& event, OSStatus& status) override;
+  OSStatus handleControlEvent(CarbonUIEvent& event) override;
+  OSStatus handleOtherEvent(CarbonUIEvent& event) override;
 
   void setActive(bool active);
   void setContentSize(Size size);

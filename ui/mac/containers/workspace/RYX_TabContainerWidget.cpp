@@ -49,7 +49,7 @@ RYX_Size RYX_toLibrarySize(double width, double height) {
           height == 0 ? 1.0f : static_cast<float>(height)};
 }
 
-RYX_TabContainerWidget::RYX_TabContainerWidget(ElementBase& element) : UIWidget(element) {}
+RYX_TabContainerWidget::RYX_TabContainerWidget(ElementBase& element) : CarbonEventWidget(element) {}
 
 RYX_TabContainerWidget::~RYX_TabContainerWidget() {
   gstate_.reset();
@@ -256,62 +256,46 @@ bool RYX_TabContainerWidget::isActiveAndEnabled() {
 
 // ---- Events
 
-bool RYX_TabContainerWidget::handleEvent(UIEvent& uiEvent, OSStatus& status) {
-  CarbonUIEvent& event = CarbonUIEvent::from(uiEvent);
-  status = eventNotHandledErr;
-  bool handled = false;
-  const OSStatus answer = handleEventFor(getElement(), [&]() -> OSStatus {
-    switch (event.getClass()) {
-      case kEventClassControl: handled = handleControlEvent(event, status); break;
-      case kEventClassMouse:
-        if (isRoutedMouseKind(event.getKind()) &&
-            MacOS_notifyMouseEvent(event.getEventRef(), *this)) {
-          status = noErr;
-          handled = true;
-        }
-        break;
-      case kEventClassRYXWidget:
-        if (event.getKind() != kEventRYXWidgetClose) break;
-        // A refused close ends here; an allowed one goes on to the library, which closes.
-        if (!confirmClose()) {
-          status = noErr;
-          return status;
-        }
-        break;
-      default: break;
-    }
-    if (!handled) handled = handleWidgetEvent(event, status);
-    if (!handled) handled = callNextHandler(event, status);
-    return status;
-  });
-  status = answer;
-  return handled || status == noErr;
-}
-
-bool RYX_TabContainerWidget::handleControlEvent(CarbonUIEvent& event, OSStatus& status) {
+OSStatus RYX_TabContainerWidget::handleControlEvent(CarbonUIEvent& event) {
   switch (event.getKind()) {
     case kEventControlBoundsChanged: {
-      const bool handled = callNextHandler(event, status);
+      const OSStatus status = passOn(event);
       notifyMove(true);
       notifyResize(true);
       if (view_) reshapeTrackingArea();
-      return handled;
+      return status;
     }
     case kEventControlVisibilityChanged:
       if (view_ && HIViewIsVisible(view_)) visibilityShown();
-      return false;
+      return passOn(event);
     case kEventControlTrackingAreaEntered:
-    case kEventControlTrackingAreaExited:
-      status = MacOS_retargetMouseEvent(view_, event.getEventRef());
-      return status == noErr;
-    case kEventControlDispose: disposeView(false); return callNextHandler(event, status);
-    default: return false;
+    case kEventControlTrackingAreaExited: {
+      const OSStatus status = MacOS_retargetMouseEvent(view_, event.getEventRef());
+      return status == noErr ? status : passOn(event);
+    }
+    case kEventControlDispose: disposeView(false); return passOn(event);
+    default: return passOn(event);
   }
 }
 
-bool RYX_TabContainerWidget::handleWidgetEvent(CarbonUIEvent&, OSStatus& status) {
-  status = eventNotHandledErr;
-  return false;
+OSStatus RYX_TabContainerWidget::handleMouseEvent(CarbonUIEvent& event) {
+  if (isRoutedMouseKind(event.getKind()) && MacOS_notifyMouseEvent(event.getEventRef(), *this))
+    return noErr;
+  return passOn(event);
+}
+
+OSStatus RYX_TabContainerWidget::handleOtherEvent(CarbonUIEvent& event) {
+  // A refused close ends here; an allowed one goes on to the library, which closes.
+  if (event.getClass() == kEventClassRYXWidget && event.getKind() == kEventRYXWidgetClose &&
+      !confirmClose())
+    return noErr;
+  return passOn(event);
+}
+
+OSStatus RYX_TabContainerWidget::passOn(CarbonUIEvent& event) {
+  OSStatus status = eventNotHandledErr;
+  if (callNextHandler(event, status)) event.setAnswered();
+  return status;
 }
 
 bool RYX_TabContainerWidget::callNextHandler(UIEvent& event, OSStatus& status) {

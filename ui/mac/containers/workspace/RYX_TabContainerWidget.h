@@ -5,10 +5,9 @@
 
 #include "platform/carbon/Views.h"
 #include "ui/core/environment/UIWorkspace.h"
-#include "ui/core/widget/UIWidget.h"
 #include "ui/core/widget/UIWidgetTabInterface.h"
 #include "ui/events/KeyState.h"
-#include "ui/mac/containers/events/CarbonUIEvent.h"
+#include "ui/mac/containers/events/CarbonEventWidget.h"
 #include "ui/mac/containers/workspace/RYX_Suite.h"
 
 namespace Wexel {
@@ -21,7 +20,10 @@ class RYX_TabContainerGState;
 // and then gives the widget its graphics state.
 //
 // Every call of the library holds it for that call alone. Failures throw RuntimeError.
-class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
+//
+// The library's own handlers of the view come after the widget's: an event that the widget does
+// not take goes on to them at once (`passOn`), and the widget answers with their status.
+class RYX_TabContainerWidget : public CarbonEventWidget, public UIWidgetTabInterface {
  public:
   ~RYX_TabContainerWidget() override;
 
@@ -32,6 +34,7 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   bool isValid() override { return view_ != nullptr; }
   UIWidgetGState& getGState() override;
   void* getNativeHandle() override { return view_; }
+  using CarbonEventWidget::getInterface;
   WidgetInterface* getInterface(WidgetInterfaceId id) override;
 
   Size getPreferredSize() override { return {}; }
@@ -52,7 +55,7 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   void setVisible(bool visible) override { show(visible); }
   void show(bool visible) override;
 
-  bool handleEvent(UIEvent& event, OSStatus& status) override;
+  // Only for an event that came through a handler; answers whether it did.
   bool callNextHandler(UIEvent& event, OSStatus& status) override;
 
   // The shortcut of "closeOnKey" closes the tab, Tab and Shift+Tab move the focus inside it.
@@ -95,8 +98,15 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   virtual void disposeView(bool final);
 
   virtual void requestClose() { notify("onClose"); }
-  virtual bool handleWidgetEvent(CarbonUIEvent& event, OSStatus& status);
   virtual void visibilityShown() {}
+
+  OSStatus handleControlEvent(CarbonUIEvent& event) override;
+  OSStatus handleMouseEvent(CarbonUIEvent& event) override;
+  // A subclass takes its own class of the library's events, and leaves the rest to this one.
+  OSStatus handleOtherEvent(CarbonUIEvent& event) override;
+
+  // Runs the handlers after the widget's and answers for the event with their status.
+  OSStatus passOn(CarbonUIEvent& event);
 
   // The library made this tab the active one of its group: the tabs that were active hear
   // "onDeactivate", then this one "onActivate", whether a user or a script asked for it.
@@ -120,7 +130,6 @@ class RYX_TabContainerWidget : public UIWidget, public UIWidgetTabInterface {
   RYX_Size readElementSize(int32_t id, bool raiseZeros);
 
  private:
-  bool handleControlEvent(CarbonUIEvent& event, OSStatus& status);
   void reshapeTrackingArea();
 
   HIViewRef view_ = nullptr;

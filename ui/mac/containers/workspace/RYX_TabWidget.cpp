@@ -160,39 +160,40 @@ CFStringRef RYX_TabWidget::getPaletteText() {
   return kNoText.get();
 }
 
-bool RYX_TabWidget::handleWidgetEvent(CarbonUIEvent& event, OSStatus& status) {
-  status = eventNotHandledErr;
-  if (event.getClass() != kEventClassRYXPalette) return false;
+OSStatus RYX_TabWidget::handleOtherEvent(CarbonUIEvent& event) {
+  if (event.getClass() != kEventClassRYXPalette)
+    return RYX_TabContainerWidget::handleOtherEvent(event);
   const EventRef native = event.getEventRef();
   switch (event.getKind()) {
-    case kEventPaletteDefaultSize: applyElementSize(); return false;
-    case kEventPaletteMinimizedChanged: minimizedChanged(); return false;
+    case kEventPaletteDefaultSize: applyElementSize(); break;
+    case kEventPaletteMinimizedChanged: minimizedChanged(); break;
     case kEventPaletteClose:
       // An allowed close goes on to the library, which closes the tab; a refused one ends here.
-      status = noErr;
-      return !confirmClose();
+      if (!confirmClose()) return noErr;
+      break;
     case kEventPaletteShowMenu: {
+      // Whether a menu opened or not, the library's handlers hear the request as well.
       HIPoint where;
       HIRect bounds;
-      if (GetEventParameter(native, kEventParamMouseLocation, typeHIPoint, where) != noErr ||
-          GetEventParameter(native, kEventParamBounds, typeHIRect, bounds) != noErr)
-        return false;
-      return showMenu({static_cast<int32_t>(where.x), static_cast<int32_t>(where.y)});
+      if (GetEventParameter(native, kEventParamMouseLocation, typeHIPoint, where) == noErr &&
+          GetEventParameter(native, kEventParamBounds, typeHIRect, bounds) == noErr)
+        showMenu({static_cast<int32_t>(where.x), static_cast<int32_t>(where.y)});
+      break;
     }
     case kEventPaletteGetText: {
-      status = noErr;
       const CFStringRef answer = getPaletteText();
       checkOSStatus(SetEventParameter(native, kEventParamPaletteText, typeCFStringRef, answer));
-      return false;
+      break;
     }
-    case kEventPaletteWasActivated: handleActivated(); return false;
+    case kEventPaletteWasActivated: handleActivated(); break;
     case kEventPaletteFocusIn: {
       const bool moved = moveFocusIn(true);
       checkOSStatus(SetEventParameter(native, kEventParamDirectObject, typeBoolean, moved));
-      return false;
+      break;
     }
-    default: return false;
+    default: break;
   }
+  return passOn(event);
 }
 
 }  // namespace Wexel

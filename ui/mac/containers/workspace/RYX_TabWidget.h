@@ -31,7 +31,7 @@ class RYX_TabWidget final : public RYX_TabContainerWidget {
 
  private:
   void attachView(HIViewRef view) override;
-  bool handleWidgetEvent(CarbonUIEvent& event, OSStatus& status) override;
+  OSStatus handleOtherEvent(CarbonUIEvent& event) override;
 
   void setContentSize(Size size);
   void minimizedChanged() { propertyChanged(PropertyID::kMinimized); }

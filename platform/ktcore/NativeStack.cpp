@@ -1,11 +1,11 @@
-#include "platform/ktscript/duktape/NativeStack.h"
+#include "platform/ktcore/NativeStack.h"
 
 #include <pthread.h>
 
 #include <algorithm>
 #include <cstdint>
 
-namespace KtScript {
+namespace KtCore {
 namespace {
 
 // Room for whatever a member does after the last check, such as opening a window.
@@ -34,4 +34,4 @@ bool isNativeStackExhausted(bool isReportingError) {
   return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < limits.lowest + reserve;
 }
 
-}  // namespace KtScript
+}  // namespace KtCore
