@@ -52,7 +52,9 @@ Benchmark::Figures measure(const std::string& expression) {
   KtCore::InitTerm::init();
   KtScript::InitTerm::init();
   const Ref engine = KtScript::Engine::createEngine();
-  engine->getGlobalObject().putByName("probe", makeRef<Probe>());
+  if (engine->getGlobalObject().putByName("probe", makeRef<Probe>()) != KtCore::kOk) {
+    throw std::runtime_error("the engine refuses the probe");
+  }
   Variant ours;
   if (!engine->evaluate(timingScript(expression), &ours)) {
     throw std::runtime_error(engine->getError().getFullText().utf8());

@@ -65,7 +65,8 @@ void LibraryStartUp::tearDown() {
   globals_ = nullptr;
 
   const std::vector<String> classNames = std::exchange(classNames_, {});
-  for (const String& name : classNames) LiveObject::removeFactory(name);
+  for (const String& name : classNames)
+    ignoreCode(LiveObject::removeFactory(name), "a class that is not registered needs no removing");
   for (const String& name : classNames) KtScript::Engine::invalidateClassAll(name);
   connection_.reset();
 }

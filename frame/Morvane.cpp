@@ -61,7 +61,9 @@ Code goToURL(const Array& args) {
 Morvane::Call::Call(Morvane& handle, const orvex::q::QProject& project, HostCall::Purpose purpose)
     : handle_(&handle), isCurrent_(currentHandle, &handle), call_(project, purpose) {}
 
-void Morvane::registerFactory() { addFactory(*makeRef<Morvane>()); }
+void Morvane::registerFactory() {
+  ignoreCode(addFactory(*makeRef<Morvane>()), "only a class without a name is refused");
+}
 
 Morvane* Morvane::getCurrent() { return currentHandle; }
 

@@ -56,13 +56,15 @@ class Environment {
   }
 
   void defineGlobal(const String& name, const Variant& value) {
-    engine_->getGlobalObject().putByName(name, value);
+    ignoreCode(engine_->getGlobalObject().putByName(name, value),
+               "an engine that cannot take a global cannot run the script either");
   }
 
  private:
   Variant getGlobal(const String& name) {
     Variant value;
-    engine_->getGlobalObject().getByName(name, value);
+    ignoreCode(engine_->getGlobalObject().getByName(name, value),
+               "a global that cannot be read is undefined");
     return value;
   }
 

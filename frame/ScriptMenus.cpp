@@ -25,8 +25,10 @@ class HandlerCaller {
  public:
   HandlerCaller(Morvane& handle, KtScript::Engine& engine, const MenuSubject& subject)
       : handle_(&handle), engine_(&engine), project_(subject.project) {
-    context_->putByName("project", makeRef<MVProject>(subject.project));
-    context_->putByName("selection", makeRef<MVNodeContainer>(subject.selection));
+    ignoreCode(context_->putByName("project", makeRef<MVProject>(subject.project)),
+               "a plain object takes any name");
+    ignoreCode(context_->putByName("selection", makeRef<MVNodeContainer>(subject.selection)),
+               "a plain object takes any name");
   }
 
   ~HandlerCaller() {

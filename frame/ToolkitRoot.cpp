@@ -12,11 +12,12 @@ ToolkitRoot::ToolkitRoot(int32_t hostValue) {
       Wexel::HostConfiguration{.hostValue = hostValue},
       Wexel::HostCallbacks{.invokeScriptMethod = Wexel::invokeInRunningEngine});
   if (toolkit_->initialize(nullptr) == kOk)
-    toolkit_->setApplicationFont("dialog", Wexel::OS_Wexel::kDefaultDialogFont, nullptr);
+    ignoreCode(toolkit_->setApplicationFont("dialog", Wexel::OS_Wexel::kDefaultDialogFont, nullptr),
+               "a font that cannot be made is replaced by the fallback");
 }
 
 ToolkitRoot::~ToolkitRoot() {
-  if (toolkit_) toolkit_->terminate(nullptr);
+  if (toolkit_) ignoreCode(toolkit_->terminate(nullptr), "a destructor has nobody to tell");
 }
 
 }  // namespace MVScripting

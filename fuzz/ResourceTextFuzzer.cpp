@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const String text(Fuzz::textOf(data, size));
   Error errors;
   const Ref object = makeRef<LiveObject>("Resource");
-  object->parse(text, &errors);
+  ignoreCode(object->parse(text, &errors), "most texts are refused; the fuzzer looks for crashes");
 
   Array array{1, "two"};
   const Array before = array;

@@ -121,7 +121,8 @@ void fillPool() {
     Ref<LiveObject> copy;
     const Ref<LiveObject> object = poolObject(at);
     if (object && object->clone(copy, true) == kOk && copy) {
-      engine->getGlobalObject().putByName("copied", Variant(copy));
+      ignoreCode(engine->getGlobalObject().putByName("copied", Variant(copy)),
+                 "a global that the engine refuses leaves the pool as it is");
       evaluate("fuzz.pool.push(copied);");
     }
   }

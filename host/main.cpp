@@ -34,7 +34,8 @@ int evaluate(KtScript::Engine& engine, const String& text, const String& fileNam
   // Arguments are often paths, so a byte that is no part of a UTF-8 character is kept, as in the
   // names that the core answers.
   for (const std::string_view argument : command.args) args.push(String::fromNative(argument));
-  engine.getGlobalObject().putByName("args", args);
+  ignoreCode(engine.getGlobalObject().putByName("args", args),
+             "an engine that cannot take a global cannot run the script either");
 
   // A signal aborts the script, past its catches.
   const Context::Callback previous = Context::get().getCallback();

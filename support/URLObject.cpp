@@ -72,7 +72,9 @@ Variant URLObject::getFragment() const { return getPart(CFURLCopyFragment, nullp
 
 Code URLObject::clone(Ref<LiveObject>& result, bool copy) {
   const Ref made = makeRef<URLObject>();
-  if (copy && !text_.empty()) made->setURL(text_);
+  if (copy && !text_.empty()) {
+    if (const Code code = made->setURL(text_)) return code;
+  }
   result = made;
   return kOk;
 }

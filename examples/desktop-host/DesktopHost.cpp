@@ -109,14 +109,16 @@ DesktopHost::DesktopHost() {
 
   handle_ = InitializeSDK(nullptr, nullptr, 0);
   if (!handle_) return;
-  getEngine().getGlobalObject().putByName("details", details_.get());
-  getEngine().getGlobalObject().putByName("activity", activity_.get());
+  ignoreCode(getEngine().getGlobalObject().putByName("details", details_.get()),
+             "an engine that cannot take a global cannot run the script either");
+  ignoreCode(getEngine().getGlobalObject().putByName("activity", activity_.get()),
+             "an engine that cannot take a global cannot run the script either");
 }
 
 DesktopHost::~DesktopHost() {
   details_ = nullptr;
   activity_ = nullptr;
-  if (toolkit_) toolkit_->terminate(nullptr);
+  if (toolkit_) ignoreCode(toolkit_->terminate(nullptr), "a destructor has nobody to tell");
   toolkit_ = nullptr;
   workspace_ = nullptr;
   if (handle_) TerminateSDK(handle_);
@@ -209,7 +211,7 @@ bool DesktopHost::startToolkit() {
   if (toolkit_->initialize(nullptr) != kOk) return false;
   const auto [general, menu, command] = kMenuPrefixes;
   if (toolkit_->setMenuIdPrefixes(general, menu, command, nullptr) != kOk) return false;
-  toolkit_->showMenuBar(mainWindow_);
+  if (toolkit_->showMenuBar(mainWindow_) != kOk) return false;
 
   registerWorkspaceTypes();
   workspace_ = makeRef<DeskWorkspace>(mainWindow_);
@@ -225,7 +227,9 @@ bool DesktopHost::startToolkit() {
 void DesktopHost::registerWorkspaceTypes() {
   Wexel::ElementBase* panel = Wexel::ElementRegistry::findPrototype("Panel");
   for (const char* type : {"tab", "document"}) {
-    if (panel) panel->registerType(type, "Workspace", nullptr, nullptr);
+    if (panel)
+      ignoreCode(panel->registerType(type, "Workspace", nullptr, nullptr),
+                 "a type that cannot be registered is one that scripts cannot add");
   }
 }
 

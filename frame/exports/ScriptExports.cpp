@@ -40,7 +40,8 @@ void readWorkingCopy(const QAsset& asset) {
   if (!asset.GetURL().GetReplicaPath(path, true)) return;
   KtCore::File file(KtCore::FileSpec(path.GetUniString()));
   KtCore::String text;
-  if (file.open("r") == KtCore::kOk) file.read(text);
+  if (file.open("r") == KtCore::kOk)
+    ignoreCode(file.read(text), "the text is not used; only reading it is asked for");
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ bool RunSaveAVersion(const char* text, int32_t length, const QProjectRef* projec
 void SetMenuScript(MVHandle* handle, QProjectRef project, QCustomScriptRef script) {
   shielded([&] {
     if (!handle || !hasSession() || !checked(script)) return;
-    runCustomScript(*handle, QCustomScript(script), QProject(checked(project)),
-                    HostCall::Purpose::kMenu);
+    const KtCore::Code code = runCustomScript(*handle, QCustomScript(script),
+                                              QProject(checked(project)), HostCall::Purpose::kMenu);
+    ignoreCode(code, "the host asks for no answer");
   });
 }
 

@@ -54,11 +54,12 @@ void CClientObject::release() {
 
 void CClientObject::invalidate() {
   if (const auto onFinalize = std::exchange(callbacks_.onFinalize, nullptr)) {
-    catchErrors(nullptr, [&] {
+    const Code code = catchErrors(nullptr, [&] {
       const LibraryCall scope;
       onFinalize(this);
       return kOk;
     });
+    ignoreCode(code, "a plug-in that fails while its object goes has nobody to tell");
   }
   callbacks_ = {};
   LiveObject::invalidate();
@@ -108,7 +109,7 @@ Code CClientObject::put(int32_t id, const Variant& value, Error* errors) {
     MemberRef member(*record_, name, id);
     // Converting can run a script, and that can end the plug-in.
     ClientValues converted(*record_, {value});
-    return callbacks_.onPut ? callbacks_.onPut(this, member.get(), converted.data()) : kOk;
+    return callbacks_.onPut ? Code(callbacks_.onPut(this, member.get(), converted.data())) : kOk;
   });
   return setError(code, id, errors);
 }

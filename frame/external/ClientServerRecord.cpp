@@ -56,7 +56,9 @@ void ClientServerRecord::unregisterClasses() {
   registeredInterfaces.erase(clientInterface_);
   for (const auto& [name, classObject] : std::exchange(classes_, {})) {
     // Another plug-in may have taken the name since.
-    if (classObject == LiveObject::getFactory(name)) LiveObject::removeFactory(name);
+    if (classObject == LiveObject::getFactory(name))
+      ignoreCode(LiveObject::removeFactory(name),
+                 "a class that is not registered needs no removing");
   }
   for (const Ref<CClientObject>& object :
        std::vector<Ref<CClientObject>>(objects_.begin(), objects_.end())) {

@@ -86,11 +86,12 @@ void DynamicLibRecord::unload() {
   bundle_ = {};
   functions_.clear();
 
-  catchErrors(nullptr, [&] {
+  const Code code = catchErrors(nullptr, [&] {
     if (server) server->unregisterClasses();
     if (entries.terminate) entries.terminate();
     return kOk;
   });
+  ignoreCode(code, "a library that fails while it ends has nobody to tell");
 }
 
 void* DynamicLibRecord::find(const String& name) const {

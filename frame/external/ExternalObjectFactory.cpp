@@ -27,7 +27,10 @@ constexpr const char* kDefaultSearchFolders =
 
 }  // namespace
 
-void ExternalObjectFactory::registerFactory() { addFactory(*makeRef<ExternalObjectFactory>()); }
+void ExternalObjectFactory::registerFactory() {
+  ignoreCode(addFactory(*makeRef<ExternalObjectFactory>()),
+             "only a class without a name is refused");
+}
 
 void ExternalObjectFactory::log(const String& text) {
   const auto* classObject = dynamic_cast<ExternalObjectFactory*>(getFactory(kClassName));

@@ -83,11 +83,14 @@ Code defineClientProperty(MVObject* object, const char* name, int32_t id, void*)
   return defineClientMember(required(object), name, id, MemberKind::kReadWrite);
 }
 
+// Every row is defined, also after one that fails; the first failure is the answer.
 Code defineClientProperties(MVObject* object, const ClientMemberRow* rows) {
+  Code first = kOk;
   for (const ClientMemberRow* row = rows; row && row->name; ++row) {
-    defineClientProperty(object, row->name, row->id, nullptr);
+    const Code code = defineClientProperty(object, row->name, row->id, nullptr);
+    if (first == kOk) first = code;
   }
-  return kOk;
+  return first;
 }
 
 Code copyClientClassName(MVObject* object, char* buffer, int32_t size) {
@@ -97,7 +100,8 @@ Code copyClientClassName(MVObject* object, char* buffer, int32_t size) {
   return kOk;
 }
 
-Code getClientServerRecord(MVObject* object, MVServerRecord** record, const MVServerTable** table) {
+int32_t getClientServerRecord(MVObject* object, MVServerRecord** record,
+                              const MVServerTable** table) {
   const auto* client = dynamic_cast<CClientObject*>(object);
   if (record) *record = client ? client->record().handle() : nullptr;
   if (table) *table = client ? &kServerTable : nullptr;
@@ -114,8 +118,12 @@ Code fetchObjectData(MVObject* object, void** data) {
   return kOk;
 }
 
-Code resetTaggedValue(MVServerRecord*, TaggedValue* value) {
+void clearTaggedValue(TaggedValue* value) {
   if (value) value->type = kTagUndefined;
+}
+
+int32_t resetTaggedValue(MVServerRecord*, TaggedValue* value) {
+  clearTaggedValue(value);
   return kOk;
 }
 
@@ -130,7 +138,7 @@ Code evaluateScript(MVServerRecord* record, const char* text, TaggedValue* resul
 
 Code callObjectMethod(MVServerRecord* record, MVObject* object, const char* name, int32_t count,
                       TaggedValue* args, TaggedValue* result) {
-  resetTaggedValue(record, result);
+  clearTaggedValue(result);
   if (!object) return kOk;
   if (!object->isValid()) return kInvalidObject;
 
@@ -140,13 +148,13 @@ Code callObjectMethod(MVServerRecord* record, MVObject* object, const char* name
   }
   Variant value;
   const Code code = Ref(object)->callByName(name, values, value);
-  answerWith(record, value, result);
+  ignoreCode(answerWith(record, value, result), "the call's own code is the answer");
   return code;
 }
 
 Code readObjectProperty(MVServerRecord* record, MVObject* object, const char* name,
                         TaggedValue* result) {
-  resetTaggedValue(record, result);
+  clearTaggedValue(result);
   if (!object) return kOk;
   if (!object->isValid()) return kInvalidObject;
 

@@ -151,8 +151,9 @@ void ParleynLiveObject::askForReplies(Parleyn& endpoint, KtScript::Engine& engin
   for (size_t i = 0; i < std::size(kReplyKinds); ++i) {
     const char* kind = kReplyKinds[i];
     Variant callback;
-    getByName(suffix.empty() ? kPlainCallbacks[i] : GenericMsgHandler::callbackName(kind, suffix),
-              callback);
+    const String name =
+        suffix.empty() ? kPlainCallbacks[i] : GenericMsgHandler::callbackName(kind, suffix);
+    ignoreCode(getByName(name, callback), "a handler that cannot be read is no function");
     if (!callback.isFunction()) continue;
 
     request.responseRequest.append(request.responseRequest.empty() ? "" : " ").append(kind);

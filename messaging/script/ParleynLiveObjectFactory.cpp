@@ -18,7 +18,9 @@ ParleynLiveObjectFactory::ParleynLiveObjectFactory() {
 }
 
 void ParleynLiveObjectFactory::registerFactory() {
-  if (!getFactory(kClassName)) addFactory(*makeRef<ParleynLiveObjectFactory>());
+  if (!getFactory(kClassName))
+    ignoreCode(addFactory(*makeRef<ParleynLiveObjectFactory>()),
+               "only a class without a name is refused");
 }
 
 ParleynLiveObjectFactory* ParleynLiveObjectFactory::find() {

@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "platform/carbon/core/EventQueue.h"
 #include "platform/carbon/core/StartUp.h"
 #include "platform/carbon/qt/FontSpec.h"
 
 namespace {
+
+// The box runs a loop of Qt's, which fires the event loop's timers only through the queue's alarm.
+void startQueue() { carbon::EventQueue::instance(); }
 
 QString toPlainText(std::u16string_view text) {
   return carbon::withPlainLineBreaks(QStringView(text.data(), text.size()).toString());
@@ -15,7 +19,7 @@ QString toPlainText(std::u16string_view text) {
 
 int runMessageBox(QMessageBox::Icon icon, std::u16string_view title, std::u16string_view text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
-  carbon::startUp();
+  startQueue();
   QMessageBox box(icon, toPlainText(title), QString(), buttons);
   box.setAttribute(Qt::WA_QuitOnClose, false);
   box.setTextFormat(Qt::PlainText);
@@ -40,7 +44,7 @@ bool StandardQuestion(std::u16string_view title, std::u16string_view text, bool 
 
 std::optional<std::u16string> StandardPrompt(std::u16string_view title, std::u16string_view text,
                                              std::u16string_view value) {
-  carbon::startUp();
+  startQueue();
   QInputDialog box;
   box.setAttribute(Qt::WA_QuitOnClose, false);
   box.setWindowTitle(toPlainText(title));

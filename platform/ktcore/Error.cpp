@@ -11,7 +11,7 @@ namespace {
 
 struct Definitions {
   std::mutex mutex;
-  std::unordered_map<Code, String> texts = {
+  std::unordered_map<int32_t, String> texts = {
       {kGeneralError, "%1"},
       {kUndefined, "Undefined name"},
       {kCannotCall, "Cannot call"},

@@ -6,7 +6,23 @@ namespace KtCore {
 
 // What script-facing operations answer. A script sees it as the `number` of the error it catches.
 // Other libraries add codes of their own with Error::defineError.
-using Code = int32_t;
+//
+// It converts to and from `int32_t` freely, but the compiler insists that an answered code is
+// looked at: pass it on, act on it, or drop it through `ignoreCode` and say why.
+class [[nodiscard]] Code {
+ public:
+  constexpr Code(int32_t value = 0) : value_(value) {}
+  constexpr operator int32_t() const { return value_; }
+
+ private:
+  int32_t value_;
+};
+
+// Drops `code` on purpose. `reason` tells the reader why nothing is lost by it.
+constexpr void ignoreCode(Code code, const char* reason) {
+  static_cast<void>(code);
+  static_cast<void>(reason);
+}
 
 inline constexpr Code kOk = 0;
 inline constexpr Code kGeneralError = 1;  // its argument is the whole message

@@ -23,7 +23,8 @@ void InitTerm::exit() {
     handler();
   }
   for (const Ref<LiveObject>& classObject : LiveObject::getFactories()) {
-    LiveObject::removeFactory(classObject->getClassName());
+    ignoreCode(LiveObject::removeFactory(classObject->getClassName()),
+               "a class that is not registered needs no removing");
     classObject->deleteDynamicProperties();
   }
 }

@@ -50,7 +50,7 @@ Array LiveArray::toArray() {
   Array array;
   for (int32_t index = 0, count = length(); index < count; ++index) {
     Variant element;
-    getByIndex(index, element, nullptr);
+    ignoreCode(getByIndex(index, element, nullptr), "an element that cannot be read is left out");
     if (element.isDefined()) array.set(index, std::move(element));
   }
   array.setLength(length());

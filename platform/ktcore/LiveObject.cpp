@@ -76,7 +76,7 @@ void LiveObject::removeComponent(LiveComponent& component) {
 
 LiveComponent* LiveObject::getComponent(int32_t id, const LiveComponent* after) {
   LiveComponent* found = nullptr;
-  askComponents([&](LiveComponent& component) {
+  const Code code = askComponents([&](LiveComponent& component) {
     if (after) {
       if (after == &component) after = nullptr;
       return kUndefined;
@@ -85,6 +85,7 @@ LiveComponent* LiveObject::getComponent(int32_t id, const LiveComponent* after) 
     found = &component;
     return kOk;
   });
+  ignoreCode(code, "the answer is the component found");
   return found;
 }
 
@@ -104,7 +105,7 @@ template <class Operation>
 std::optional<Code> LiveObject::dispatchToComponents(int32_t id, Error* errors,
                                                      Operation&& operation) {
   std::optional<Code> answer;
-  askComponents([&](LiveComponent& component) {
+  const Code asked = askComponents([&](LiveComponent& component) {
     if (component.getType(*this, id) == MemberKind::kNone) return kUndefined;
     const size_t earlier = errors ? errors->size() : 0;
     const Code code = operation(component);
@@ -115,6 +116,7 @@ std::optional<Code> LiveObject::dispatchToComponents(int32_t id, Error* errors,
     answer = code;
     return kOk;
   });
+  ignoreCode(asked, "the answer is the taker's code");
   return answer;
 }
 
@@ -154,10 +156,11 @@ MemberKind LiveObject::getType(int32_t id) {
 std::vector<NamedMember> LiveObject::enumerate() {
   std::vector<NamedMember> members;
   appendRows(members);
-  askComponents([&](LiveComponent& component) {
+  const Code code = askComponents([&](LiveComponent& component) {
     component.enumerate(*this, members);
     return kUndefined;
   });
+  ignoreCode(code, "every component is asked, and none answers");
   if (dynamic_) dynamic_->appendRows(members);
 
   std::unordered_set<String> seen;
@@ -306,7 +309,7 @@ Code LiveObject::createLocal(const String& className, Ref<LiveObject>& result) {
 
 String LiveObject::describeMember(int32_t id) {
   String name;
-  getNameForID(id, name);
+  ignoreCode(getNameForID(id, name), "an id without a name is described by the empty name");
   return name;
 }
 

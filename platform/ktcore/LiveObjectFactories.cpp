@@ -29,7 +29,8 @@ void announce(int32_t change, LiveObject& classObject) {
 Code LiveObject::addFactory(LiveObject& classObject) {
   if (classObject.getClassName().empty()) return kBadArgument;
   const Ref added = &classObject;
-  removeFactory(added->getClassName());
+  ignoreCode(removeFactory(added->getClassName()),
+             "a class that is not registered needs no removing");
   added->isFactory_ = true;
   registry().classObjects[added->getClassName()] = added;
   announce(kFactoryAdded, *added);

@@ -51,6 +51,7 @@ class Variant {
   Variant(std::same_as<bool> auto value) : type_(Type::kBoolean), number_(value) {}
   Variant(double value) : type_(Type::kNumber), number_(value) {}
   Variant(int32_t value) : Variant(static_cast<double>(value)) {}
+  Variant(Code code) : Variant(static_cast<int32_t>(code)) {}
   Variant(uint32_t value) : Variant(static_cast<double>(value)) {}
   Variant(int64_t value) : Variant(static_cast<double>(value)) {}
   Variant(uint64_t value) : Variant(static_cast<double>(value)) {}

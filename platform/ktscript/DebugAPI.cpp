@@ -134,10 +134,11 @@ void DebugAPI::enterBreak(const ErrorInfo* error, bool hasRun) {
     const ScopedValue atBreak(atBreak_, true);
     const Duktape::NestedInterrupts interrupts(runtime_.context());
     Engine& engine = runtime_.engine();
-    catchErrors(nullptr, [&] {
+    const Code code = catchErrors(nullptr, [&] {
       engine.getDebugger()->onBreak(engine);
       return kOk;
     });
+    ignoreCode(code, "the script goes on whatever the debugger made of the break");
   }
   frames_.clear();
   // Waiting at the break is no time of the script's.
@@ -335,7 +336,7 @@ XML DebugAPI::answerProperties(const XML& request, Error* errors) {
   XML answer(u"properties");
   answer.setAttribute(u"object", object);
   Error failure;
-  runtime_.protect(&failure, [&](duk_context* context) {
+  const Code code = runtime_.protect(&failure, [&](duk_context* context) {
     const Duktape::Frame* frame = atBreak_ ? contextFrame() : nullptr;
     if (!object.empty()) {
       evaluateHere(object, {});
@@ -379,7 +380,7 @@ XML DebugAPI::answerProperties(const XML& request, Error* errors) {
       property.setAttribute(u"readonly", writable ? u"false" : u"true");
     }
   });
-  if (!failure.empty()) {
+  if (code != kOk) {
     if (errors) errors->push(failure);
     return {};
   }

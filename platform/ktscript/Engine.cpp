@@ -104,7 +104,8 @@ bool Engine::run(Operation&& operation, int32_t timeLimit) {
   // While a script runs, the error is its own: a debugger reads it to tell an aborted one.
   if (!runtime_->isRunning()) error_.clear();
   Error outcome;
-  runtime_->protectWithin(timeLimit, &outcome, operation);
+  ignoreCode(runtime_->protectWithin(timeLimit, &outcome, operation),
+             "the failure is read from its list");
   return finish(std::move(outcome));
 }
 

@@ -11,13 +11,16 @@ int users = 0;
 }  // namespace
 
 void InitTerm::init() {
-  if (users++ == 0) KtCore::LiveObject::addFactory(*KtCore::makeRef<FileObject>());
+  if (users++ == 0)
+    ignoreCode(KtCore::LiveObject::addFactory(*KtCore::makeRef<FileObject>()),
+               "only a class without a name is refused");
 }
 
 void InitTerm::exit() {
   if (users == 0 || --users > 0) return;
   for (const KtCore::Ref<Engine>& engine : Engine::getAll()) engine->shutdown();
-  KtCore::LiveObject::removeFactory(FileObject::kClassName);
+  ignoreCode(KtCore::LiveObject::removeFactory(FileObject::kClassName),
+             "a class that is not registered needs no removing");
 }
 
 bool InitTerm::isInitialized() { return users > 0; }

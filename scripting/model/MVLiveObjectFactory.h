@@ -34,7 +34,7 @@ class MVLiveObjectFactory final : public ClassObject {
   // Makes the class known to every engine, and answers its name.
   static KtCore::String registerFactory() {
     const auto factory = KtCore::makeRef<MVLiveObjectFactory>();
-    addFactory(*factory);
+    ignoreCode(addFactory(*factory), "only a class without a name is refused");
     return factory->getClassName();
   }
 

@@ -91,10 +91,11 @@ Code deliver(uintptr_t key, const QNotify& notification) {
 }
 
 void NotifyCallbackTrampoline(QNotifyRef ref) {
-  catchAll([&] {
+  const Code code = catchAll([&] {
     const QNotify notification(ref);
     return deliver(reinterpret_cast<uintptr_t>(notification.GetData()), notification);
   });
+  ignoreCode(code, "the core that notifies takes no answer");
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ NotifyCallback::~NotifyCallback() {
 
 void deliverQueuedNotifications() {
   for (const QueuedNotification& queued : Records::get().takeQueuedForThisThread()) {
-    catchAll([&] { return deliver(queued.key, queued.notification); });
+    ignoreCode(catchAll([&] { return deliver(queued.key, queued.notification); }),
+               "the core that notifies takes no answer");
   }
 }
 

@@ -18,7 +18,8 @@ void registerFactories(std::vector<KtCore::String>& names) {
 std::vector<KtCore::String> registerProductClasses(const orvex::q::QSession& session,
                                                    StartUp startUp) {
   const auto sessionObject = KtCore::makeRef<MVSessionFactory>(session);
-  KtCore::LiveObject::addFactory(*sessionObject);
+  ignoreCode(KtCore::LiveObject::addFactory(*sessionObject),
+             "only a class without a name is refused");
   std::vector<KtCore::String> names = {sessionObject->getClassName()};
 
   registerFactories<MVServer, MVProject, MVAsset, MVFolder, MVFile, MVURL, MVSearchProperty,

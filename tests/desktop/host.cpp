@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     heard.push_back({char(command >> 24), char(command >> 16), char(command >> 8), char(command)});
   });
   KtCore::LiveObject& global = host.getEngine().getGlobalObject();
-  global.putByName("robot", KtCore::makeRef<RobotObject>());
-  global.putByName("host", KtCore::makeRef<HostObject>(host.getMainWindow(), heard));
+  ignoreCode(global.putByName("robot", KtCore::makeRef<RobotObject>()),
+             "an engine that cannot take a global fails the script that needs it");
+  ignoreCode(global.putByName("host", KtCore::makeRef<HostObject>(host.getMainWindow(), heard)),
+             "an engine that cannot take a global fails the script that needs it");
   return host.runScript(argv[1]) ? 0 : 1;
 }

@@ -82,7 +82,7 @@ class EngineFixture : public testing::Test {
   void SetUp() override {
     KtCore::InitTerm::init();
     KtScript::InitTerm::init();
-    LiveObject::addFactory(*makeRef<Gadget>());
+    EXPECT_EQ(KtCore::kOk, LiveObject::addFactory(*makeRef<Gadget>()));
     engine = Engine::createEngine();
     gadget = makeRef<Gadget>();
     define("g", gadget);

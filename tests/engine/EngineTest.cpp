@@ -107,7 +107,7 @@ TEST_F(Engines, ACalledMethodReportsWhatWentWrong) {
 
 TEST_F(Engines, ScriptsNestAndTheInnermostEngineIsCurrent) {
   const Ref other = Engine::createEngine();
-  other->getGlobalObject().putByName("g", gadget);
+  EXPECT_EQ(KtCore::kOk, other->getGlobalObject().putByName("g", gadget));
   gadget->action = [&](const Array& args, Variant& result) {
     result = Engine::getCurrent() == engine.get() ? "first" : "other";
     if (args[0].isString()) result = result.getString() + " " + run(*other, args[0].getString());
@@ -135,7 +135,7 @@ TEST_F(Engines, ShareClassObjectsButNotWhatScriptsPutOnThem) {
 
   Engine::invalidateClassAll("Gadget");
   EXPECT_EQ(run(*other, "mine.size"), "error 45");
-  LiveObject::addFactory(*makeRef<Gadget>());
+  EXPECT_EQ(KtCore::kOk, LiveObject::addFactory(*makeRef<Gadget>()));
   EXPECT_EQ(run(*other, "new Gadget(2).size"), "2");
 }
 

@@ -198,13 +198,13 @@ TEST_F(LiveObjects, ArraysAnswerIndexesBesideNames) {
     Pair() : LiveArray("Pair", {1, 2}) {}
     Code putLength(int32_t) override { return kReadOnly; }
     Code putByIndex(int32_t index, const Variant& value, Error* errors) override {
-      LiveArray::putByIndex(index, value, errors);
+      if (const Code code = LiveArray::putByIndex(index, value, errors)) return code;
       return invokeAutostore(errors);
     }
   };
   const Ref pair = makeRef<Pair>();
   int32_t id = 0;
-  gadget->createIDForName("pair", id);
+  EXPECT_EQ(KtCore::kOk, gadget->createIDForName("pair", id));
   pair->setAutostore(gadget.get(), id);
   define("p", pair);
 

@@ -21,8 +21,8 @@ TEST_F(URLObjects, AnswerTheirParts) {
   });
 
   Ref<LiveObject> copy, blank;
-  url->clone(copy, true);
-  url->clone(blank, false);
+  EXPECT_EQ(KtCore::kOk, url->clone(copy, true));
+  EXPECT_EQ(KtCore::kOk, url->clone(blank, false));
   define("copy", copy);
   define("blank", blank);
   expect({{"[copy.host, blank.valid]", "y,false"}});

@@ -183,7 +183,8 @@ TEST_F(HostScripts, AReferenceOfAnotherKindCountsAsNone) {
 
 TEST_F(HostScripts, AnExceptionInTheEvaluatorIsAFailure) {
   const auto exhaustMemory = [] { throw std::bad_alloc(); };
-  engine->getGlobalObject().putByName("unprintable", KtCore::makeRef<Reentry>(exhaustMemory));
+  EXPECT_EQ(KtCore::kOk, engine->getGlobalObject().putByName(
+                             "unprintable", KtCore::makeRef<Reentry>(exhaustMemory)));
   EXPECT_EQ(runScript("gMVSubmit = true; unprintable"),
             (Outcome{false, -1, "host", "*** Out of memory ***\n"}));
 }
@@ -212,7 +213,8 @@ TEST_F(HostScripts, CallsMayNest) {
     RunScript(sdk, other.GetRef(), script("seen.push(change(other), change(own))").GetRef(),
               nullptr, nullptr, nullptr);
   };
-  engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>(runInner));
+  EXPECT_EQ(KtCore::kOk,
+            engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>(runInner)));
 
   EXPECT_TRUE(runScript("gMVSubmit = true; String(dialog);"
                         "seen.push(change(gMVProject), change(other))")
@@ -225,7 +227,8 @@ TEST_F(HostScripts, TheHostMayEndEverythingWhileAScriptRuns) {
     Cleanup();
     Shutdown();
   };
-  engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>(endEverything));
+  EXPECT_EQ(KtCore::kOk,
+            engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>(endEverything)));
   EXPECT_FALSE(runScript("gMVSubmit = true; String(dialog); for (;;);").mayGoOn);
 }
 

@@ -24,7 +24,7 @@ bool holds(Engine& engine, const char* condition) {
 TEST(LifeCycle, InitializeIsCounted) {
   const KtCore::String name = "answer";
   const KtCore::Ref object = KtCore::makeRef<KtCore::LiveObject>();
-  object->putByName("value", 42);
+  EXPECT_EQ(KtCore::kOk, object->putByName("value", 42));
   EXPECT_FALSE(DefineGlobalObject(object.get(), &name));
 
   ASSERT_TRUE(Initialize(nullptr, nullptr, nullptr, 0));

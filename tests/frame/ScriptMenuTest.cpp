@@ -192,7 +192,7 @@ struct Reentry : KtCore::LiveObject {
 
 // The sanitizers are the judge.
 TEST_F(ScriptMenus, TheHostMayEndEverythingWhileAHandlerRuns) {
-  engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>());
+  EXPECT_EQ(KtCore::kOk, engine->getGlobalObject().putByName("dialog", KtCore::makeRef<Reentry>()));
   addHandlers(R"(Morvane.registerMenuHandler({
     onDisplay: function () { String(dialog); return [{displayName: "Late", menuID: 1}] }
   }))");

@@ -31,7 +31,7 @@ TEST(File, WritesAppendsAndReads) {
   ASSERT_EQ(reader.open("r"), kOk);
   EXPECT_EQ(reader.read(text), kOk);
   EXPECT_EQ(text, "éé");
-  reader.seek(1);
+  EXPECT_EQ(KtCore::kOk, reader.seek(1));
   EXPECT_EQ(reader.read(text), kMalformedText);
 
   EXPECT_FALSE(FileSpec(spec.getFullPath() + u"\0.png"sv).exists());

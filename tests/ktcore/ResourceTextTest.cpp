@@ -38,8 +38,8 @@ TEST(ResourceText, FillsTheObjectInTextOrder) {
             "a=-150 b c=Aé\n' new d=1,true, inner=[object Box] bag=[object Object] f=undefined ");
 
   Variant bag, e;
-  box->getByName("bag", bag);
-  bag.getLiveObject()->getByName("e", e);
+  EXPECT_EQ(KtCore::kOk, box->getByName("bag", bag));
+  EXPECT_EQ(KtCore::kOk, bag.getLiveObject()->getByName("e", e));
   EXPECT_EQ(e.getInteger(), 16);
 }
 

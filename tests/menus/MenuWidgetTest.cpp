@@ -12,7 +12,9 @@ namespace {
 class MenuWidgetTest : public Host {
  protected:
   Code start(const HostConfiguration& configuration, const char* commandPrefix = "c.") {
-    if (toolkit) toolkit->terminate(nullptr);
+    if (toolkit) {
+      EXPECT_EQ(KtCore::kOk, toolkit->terminate(nullptr));
+    }
     Host::start({}, configuration);
     return toolkit->setMenuIdPrefixes("g.", "m.", commandPrefix, nullptr);
   }
@@ -61,7 +63,7 @@ TEST_F(MenuWidgetTest, IdsComeAroundToTheFirstFreeOneAndRunOutAfterARound) {
   while (popups.size() < 2047) ASSERT_GT(makePopup(), 0);
   EXPECT_EQ(makePopup(), -kOutOfRange);
 
-  toElement(popups.front())->callMethod(MethodID::kRemove);
+  EXPECT_EQ(KtCore::kOk, toElement(popups.front())->callMethod(MethodID::kRemove));
   EXPECT_EQ(makePopup(), 1001);
   DeleteMenu(1002);
 }
@@ -102,7 +104,7 @@ TEST_F(MenuWidgetTest, AHostsIdsLoseTheirPrefixesAndStandardNamesBecomePaths) {
       {"", "m.file", "m.file"},
   };
   for (const auto& [commandPrefix, hostID, id] : cases) {
-    start({.firstMenuID = 1000, .lastMenuID = 3048}, commandPrefix);
+    EXPECT_EQ(KtCore::kOk, start({.firstMenuID = 1000, .lastMenuID = 3048}, commandPrefix));
     EXPECT_EQ(MenuElement::idFromHostId(hostID), id) << commandPrefix << " " << hostID;
   }
 }

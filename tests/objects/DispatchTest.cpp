@@ -90,7 +90,8 @@ TEST_F(Dispatch, AnAuthenticationIsFilledIn) {
   const auto newRequest = reinterpret_cast<QSInternalAuthenticationNewProc>(KDXGetGetProcAddress()(
       "QInternalInterface", "AuthenticationNew", "QSInternalAuthenticationNewProc"));
   const orvex::q::QAuthentication request(newRequest());
-  engine_->getGlobalObject().putByName("r", makeRef<MVAuthentication>(request));
+  EXPECT_EQ(KtCore::kOk,
+            engine_->getGlobalObject().putByName("r", makeRef<MVAuthentication>(request)));
 
   run("r.user = 'ann'; r.password = 1234; r.location = 'here'; r.realm = 'art';"
       "r.persist = 'yes'; r.retries = -1; r.setCanceled();");

@@ -98,7 +98,10 @@ int32_t inspect(MVObject* box, TaggedValue* result) {
   const int32_t tooSmall = server->copyClientClassName(box, name, 3);
   server->copyClientClassName(box, name, sizeof name);
   const int32_t again = server->registerClientClass(record, name, nullptr);
-  return answerText(result, name + (" " + std::to_string(tooSmall)) + " " + std::to_string(again));
+  constexpr ClientMemberRow kUnnamedFirst[] = {{"", 0, nullptr}, {"late", 0, nullptr}, {}};
+  const int32_t unnamed = server->defineClientProperties(box, kUnnamedFirst);
+  return answerText(result, name + (" " + std::to_string(tooSmall)) + " " + std::to_string(again) +
+                                " " + std::to_string(unnamed));
 }
 
 // Copies the property args[1] of an object that only a script text makes to args[2].label.

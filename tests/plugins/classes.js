@@ -23,7 +23,8 @@ test("the server table reaches back", function () {
   assertThrows(8, function () { box.evaluate("throw 1") });
   assertEqual(box.callBack(box, "show_all", 0, 2.5), "2:0 123:2");
   assertThrows(24, function () { box.callBack(box, "nothing") });
-  assertEqual(box.inspect(), "Box -28 45");
+  assertEqual(box.inspect(), "Box -28 45 19");
+  assertEqual(box.late, "asked for late");
 
   probe.takeJournal();
   box.copy("new Box('lent')", "label", box);

@@ -117,8 +117,8 @@ TEST_F(HostInterfaceTest, LogByPathStartsEmptyAndIsIndentedByDepth) {
   for (const char* line : {"dropped", "kept"}) {
     ASSERT_EQ(toolkit.setLogFile("~/host.log"), kOk);
     toolkit.changeTraceDepth(true);
-    toolkit.trace(0, line);
-    toolkit.setLogFile(nullptr);
+    EXPECT_EQ(KtCore::kOk, toolkit.trace(0, line));
+    EXPECT_EQ(KtCore::kOk, toolkit.setLogFile(nullptr));
   }
   EXPECT_THAT(host_.outcome("probe.readFile('~/host.log')").utf8(),
               testing::MatchesRegex("    1\\[2\\]: [0-9.]+ kept\n"));
@@ -130,7 +130,7 @@ TEST_F(HostInterfaceTest, ServesResourceTextsUntilItEnds) {
   EXPECT_EQ(host_.toolkit().addResourceTable(kTable, nullptr), kOk);
   EXPECT_EQ(host_.outcome("Wexel.getResourceText('greeting')"), "text 7");
 
-  host_.toolkit().terminate(nullptr);
+  EXPECT_EQ(KtCore::kOk, host_.toolkit().terminate(nullptr));
   EXPECT_EQ(host_.toolkit().addResourceTable(kTable, nullptr), kNotInitialized);
   EXPECT_EQ(host_.outcome("[typeof Wexel, typeof Window, typeof Button, typeof Event]"),
             "undefined,undefined,undefined,undefined");

@@ -45,9 +45,10 @@ TEST_F(HostTypesTest, SecondRegistrationChangesNothing) {
 
 TEST_F(HostTypesTest, FlagsChooseTheMembers) {
   using namespace CustomTypeFlag;
-  registerType("Plain", "plain", 0);
-  registerType("Box", "box", kContainer | kControl);
-  registerType("Gauge", "gauge", kSlidingValue | kBoolValue | kTextSelection);
+  EXPECT_EQ(KtCore::kOk, registerType("Plain", "plain", 0));
+  EXPECT_EQ(KtCore::kOk, registerType("Box", "box", kContainer | kControl));
+  EXPECT_EQ(KtCore::kOk,
+            registerType("Gauge", "gauge", kSlidingValue | kBoolValue | kTextSelection));
   host_.run(
       "function has(e) { return ['layout', 'active', 'textselection', 'value', 'maxvalue']"
       "  .filter(function (name) { return name in e; }); }");
@@ -137,9 +138,9 @@ class WorkspaceTest : public HostTypesTest {
  protected:
   void SetUp() override {
     HostTypesTest::SetUp();
-    registerType("Workspace", "workspace", CustomTypeFlag::kContainer);
-    element("Panel").registerType("tab", nullptr, nullptr);
-    element("Panel").registerType("document", nullptr, nullptr);
+    EXPECT_EQ(KtCore::kOk, registerType("Workspace", "workspace", CustomTypeFlag::kContainer));
+    EXPECT_EQ(KtCore::kOk, element("Panel").registerType("tab", nullptr, nullptr));
+    EXPECT_EQ(KtCore::kOk, element("Panel").registerType("document", nullptr, nullptr));
     element("Panel").setWidgetCreator({}, create<WorkspacePage>);
     host_.run("space = w.add('workspace'); tab = space.add('tab'); doc = space.add('document')");
   }

@@ -37,8 +37,8 @@ struct Node final : LiveObject {
 class EventTargetTest : public testing::Test {
  protected:
   void SetUp() override {
-    host_.engine().getGlobalObject().putByName("child", child_);
-    host_.engine().getGlobalObject().putByName("parent", makeRef<Node>());
+    EXPECT_EQ(KtCore::kOk, host_.engine().getGlobalObject().putByName("child", child_));
+    EXPECT_EQ(KtCore::kOk, host_.engine().getGlobalObject().putByName("parent", makeRef<Node>()));
     host_.run(
         "log = []; child.up = parent;"
         "function note(event) { log.push(event.eventPhase); }"
@@ -72,8 +72,8 @@ TEST_F(EventTargetTest, FlagsChooseThePhases) {
 TEST_F(EventTargetTest, MissingHandlerIsAskedForAndRunsFromTheNextEventOn) {
   host_.run("child.addEventListener('ping', undefined)");
   child_->supplyHandler = [&] { return host_.run("note"); };
-  ping(*child_);
-  ping(*child_);
+  EXPECT_EQ(KtCore::kOk, ping(*child_));
+  EXPECT_EQ(KtCore::kOk, ping(*child_));
   EXPECT_EQ(takeLog(), "capture,bubble,capture,target,bubble");
 }
 
@@ -86,7 +86,7 @@ TEST_F(EventTargetTest, ExceptionEndsTheDispatchAndLeavesTheListsUsable) {
   EXPECT_EQ(takeLog(), "capture,capture");
 
   host_.run("child.removeEventListener('ping', undefined); child.addEventListener('ping', note)");
-  ping(*child_);
+  EXPECT_EQ(KtCore::kOk, ping(*child_));
   EXPECT_EQ(takeLog(), "capture,target,bubble");
 }
 

@@ -23,8 +23,8 @@ class ImageTest : public testing::Test {
     const auto path = std::filesystem::temp_directory_path() / name;
     std::ofstream(path, std::ios::binary) << bytes;
     LiveObject& globals = host_.engine().getGlobalObject();
-    globals.putByName(name, KtCore::Encoder::getBinary().decode(bytes));
-    globals.putByName(name + "Path", String(path.string()));
+    EXPECT_EQ(KtCore::kOk, globals.putByName(name, KtCore::Encoder::getBinary().decode(bytes)));
+    EXPECT_EQ(KtCore::kOk, globals.putByName(name + "Path", String(path.string())));
   }
 
   void SetUp() override {

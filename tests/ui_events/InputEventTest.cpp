@@ -71,7 +71,7 @@ TEST_F(InputEventTest, DrawHandlerLearnsWhatIsPressed) {
 TEST_F(InputEventTest, ListenersRunInTheirOwnEngineUntilItEnds) {
   const auto other = KtScript::Engine::createEngine();
   other->setName("other");
-  other->getGlobalObject().putByName("b", button_);
+  EXPECT_EQ(KtCore::kOk, other->getGlobalObject().putByName("b", button_));
   ASSERT_TRUE(
       other->evaluate("var mark = 'x';"
                       "b.addEventListener('ping', function () { this.text += mark; });"

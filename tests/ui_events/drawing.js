@@ -112,7 +112,8 @@ test("text is measured in the element's font or in another", function () {
   assertEqual(String(g.measureString("abcd")), "28,23");
   assertEqual(String(g.measureString("abcd", Wexel.newFont("Times:6.6"))), "28,10");
   assertThrows(41, function () { g.measureString("a", undefined, -1); });
-  assertThrows(19, function () { g.font = "Missing"; });
+  assertThrows(510, function () { g.font = "Missing"; });
+  assertThrows(511, function () { g.font = "Times - Bold : 12"; });
 });
 
 test("a graphics object whose element is gone fails", function () {

@@ -65,11 +65,11 @@ TEST_F(MenuElementPropertiesTest, NotifiesWhileEnabledAndShowsOnlyPopups) {
 
   const auto menu = makeRef<Menu>("popupmenu");
   EXPECT_EQ(menu->callMethod(MethodID::kShow, {1.5, 2}), kOutOfRange);
-  menu->callMethod(MethodID::kShow, {1, 2});
-  menu->callMethod(MethodID::kNotify);
-  menu->callMethod(MethodID::kNotify, {"onOther", 7});
-  menu->putByName("enabled", false);
-  menu->callMethod(MethodID::kNotify);
+  EXPECT_EQ(KtCore::kOk, menu->callMethod(MethodID::kShow, {1, 2}));
+  EXPECT_EQ(KtCore::kOk, menu->callMethod(MethodID::kNotify));
+  EXPECT_EQ(KtCore::kOk, menu->callMethod(MethodID::kNotify, {"onOther", 7}));
+  EXPECT_EQ(KtCore::kOk, menu->putByName("enabled", false));
+  EXPECT_EQ(KtCore::kOk, menu->callMethod(MethodID::kNotify));
   EXPECT_EQ(menu->widget().log, "popUp(1,2)onSelect()onOther(7)");
 }
 

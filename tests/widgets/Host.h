@@ -27,7 +27,7 @@ class Host : public testing::Test {
   }
 
   ~Host() override {
-    if (toolkit) toolkit->terminate(nullptr);
+    if (toolkit) ignoreCode(toolkit->terminate(nullptr), "a test may have ended it already");
     DisposeWindow(window);
     engine->shutdown();
     KtScript::InitTerm::exit();
@@ -39,7 +39,7 @@ class Host : public testing::Test {
     callbacks.invokeScriptMethod = invokeNothing;
     toolkit = makeRef<OS_Wexel>(configuration, callbacks);
     ASSERT_EQ(toolkit->initialize(nullptr), kOk);
-    toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+    EXPECT_EQ(KtCore::kOk, toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr));
   }
 
   // A window of the host's with one view, whose events the host passes on.
@@ -61,7 +61,7 @@ class Host : public testing::Test {
   }
 
   void define(const char* name, const Variant& value) {
-    engine->getGlobalObject().putByName(name, value);
+    EXPECT_EQ(KtCore::kOk, engine->getGlobalObject().putByName(name, value));
   }
 
   String run(const char* script) {

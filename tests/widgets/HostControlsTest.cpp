@@ -42,7 +42,7 @@ TEST_F(HostControls, AWrappedTextViewIsPlacedAndHiddenByItselfAndStaysTheHosts) 
   EXPECT_EQ(frame, CGRectMake(5, 10, 100, 30));
   EXPECT_FALSE(HIViewIsVisible(text));
 
-  toolkit->terminate(nullptr);
+  EXPECT_EQ(KtCore::kOk, toolkit->terminate(nullptr));
   EXPECT_TRUE(HIViewIsValid(text));
 }
 
@@ -53,7 +53,7 @@ TEST_F(HostControls, ACustomViewBecomesTheElementsOwn) {
   CreateUserPaneControl(nullptr, nullptr, 0, &pane);
   wrap("customView", OS_CustomWidget::create, pane);
   EXPECT_EQ(HIViewGetWindow(pane), window);
-  toolkit->terminate(nullptr);
+  EXPECT_EQ(KtCore::kOk, toolkit->terminate(nullptr));
   EXPECT_FALSE(HIViewIsValid(pane));
 }
 

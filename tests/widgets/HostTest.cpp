@@ -59,7 +59,7 @@ TEST_F(Host, HearsOfModalLoopsAndOfEventsThatNoWidgetTook) {
 
 TEST_F(Host, FindsTheErrorsOfEventHandlingInTheLog) {
   start();
-  toolkit->setLogFile(String("trace.log"));
+  EXPECT_EQ(KtCore::kOk, toolkit->setLogFile(String("trace.log")));
   toolkit->setTraceMask(TraceMask::kErrors);
   Variant element;
   ASSERT_TRUE(engine->evaluate("var w = new Window('palette'); w.add('group')", &element));
@@ -121,7 +121,7 @@ TEST_P(HostView, HoldsAScriptsElements) {
   SizeControl(view, 150, 90);
   EXPECT_EQ(run("sizes.join()"), "150,90");
   group->getValidParent()->removeChild(*group);
-  toolkit->terminate(nullptr);
+  EXPECT_EQ(KtCore::kOk, toolkit->terminate(nullptr));
   EXPECT_TRUE(HIViewIsValid(view));
 }
 
@@ -131,7 +131,7 @@ TEST_F(Host, NamesItsPictures) {
       {"Logo", 1}, {"Old", 2}, {"Empty", 3}, {"Missing", 4}, {"SystemFolderIcon", 1}};
   static constexpr ResourceTable kTable{.type = 'HOST', .resources = kNames};
   start();
-  toolkit->addResourceTable(kTable, nullptr);
+  EXPECT_EQ(KtCore::kOk, toolkit->addResourceTable(kTable, nullptr));
 
   openWindow(kWindowCompositingAttribute);
   robot::saveScreenshot(window, "logo.png");

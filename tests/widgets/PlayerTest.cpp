@@ -51,7 +51,7 @@ class Player : public Host, public testing::WithParamInterface<bool> {
   // Of the element that the script calls `name`.
   UIWidget& widgetOf(const char* name) {
     Variant element;
-    engine->getGlobalObject().getByName(name, element);
+    EXPECT_EQ(KtCore::kOk, engine->getGlobalObject().getByName(name, element));
     UIWidget* widget = toElement(element) ? toElement(element)->getWidget() : nullptr;
     if (!widget) throw RuntimeError(kInternalError, name);
     return *widget;

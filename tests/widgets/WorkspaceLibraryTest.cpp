@@ -122,7 +122,8 @@ class WorkspaceLibrary : public Host {
     gOfferedToHost.clear();
     gColour = {RYX_Colour::kRGB, 1, 0, 0, 1};
     for (const char* type : {"tab", "document"})
-      ElementRegistry::findPrototype("Panel")->registerType(type, "Workspace", nullptr, nullptr);
+      EXPECT_EQ(KtCore::kOk, ElementRegistry::findPrototype("Panel")->registerType(
+                                 type, "Workspace", nullptr, nullptr));
     workspace = makeRef<TestWorkspace>();
     toolkit->setCurrentWorkspace(workspace.get());
   }
@@ -139,7 +140,7 @@ class WorkspaceLibrary : public Host {
 
   HIViewRef viewOf(const char* name) {
     Variant element;
-    engine->getGlobalObject().getByName(name, element);
+    EXPECT_EQ(KtCore::kOk, engine->getGlobalObject().getByName(name, element));
     return static_cast<HIViewRef>(toElement(element)->getWidget()->getNativeHandle());
   }
 
@@ -255,7 +256,7 @@ TEST_F(WorkspaceLibrary, MakesANewThemeBrushOnlyWhenTheColourChanged) {
   openWithLibrary();
   run("var doc = Wexel.workspace.add('document', 'Notes')");
   Variant doc;
-  engine->getGlobalObject().getByName("doc", doc);
+  EXPECT_EQ(KtCore::kOk, engine->getGlobalObject().getByName("doc", doc));
   UIWidgetGState& state = toElement(doc)->getWidget()->getGState();
   UIBrush* first = state.getBackgroundBrush(true);
   EXPECT_EQ(state.getBackgroundBrush(true), first);

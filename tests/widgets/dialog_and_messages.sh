@@ -37,3 +37,35 @@ xdotool key Return
 read -r line <&4
 [[ $line == 'answered true' ]] || fail "the question ended with \"$line\""
 wait $host
+
+# The same when no window has been shown before in the process: an alert that is the script's first
+# window, a prompt after a window that was only made, and a question that a message asks of a host
+# that serves without windows.
+morvane-run -e '
+  alert("Nothing else is open.", "Alone");
+  print("alerted");
+  new Window("palette", "Never shown");
+  print("prompted " + prompt("Name?", "first", "Prompt"));' >first.log &
+host=$!
+await_focus Alone
+expect 0 42 in_host '6 * 7'
+xdotool key Return
+await_line first.log '^alerted$'
+await_focus Prompt
+expect 0 42 in_host '6 * 7'
+xdotool key Return
+wait $host
+[[ $(tail -n 1 first.log) == 'prompted first' ]] || fail "the prompt ended with: $(cat first.log)"
+
+morvane-run --serve -e 'print("serving")' >serving.log &
+host=$!
+await_line serving.log '^serving$'
+in_host 'confirm("Sure?", false, "Remote")' >remote.log &
+asked=$!
+await_focus Remote
+expect 0 42 in_host '6 * 7'
+xdotool key Return
+wait $asked
+[[ $(cat remote.log) == true ]] || fail "the question from a message answered \"$(cat remote.log)\""
+kill $host
+wait $host

@@ -4,7 +4,7 @@ namespace Wexel {
 
 Code CompatibilityDict::put(int32_t id, const Variant& value, Error* errors) {
   Variant present;
-  get(id, present, nullptr);
+  ignoreCode(get(id, present, nullptr), "a switch that cannot be read is not set");
   if (!present.isDefined()) return LiveObject::put(id, value, errors);
 
   if (errors) errors->push(kGeneralError, String::print("Cannot redefine %ls", describeMember(id)));

@@ -23,7 +23,8 @@ String shorten(const String& text, int32_t length, const String& ellipsis, Trunc
 
 std::optional<Size> measureString(LiveObject& graphics, const Array& args) {
   Variant result;
-  graphics.call(UIGraphics::kMeasureStringID, args, result, nullptr);
+  ignoreCode(graphics.call(UIGraphics::kMeasureStringID, args, result, nullptr),
+             "a failed measurement answers no size");
   const auto* size = result.as<Dimension>();
   if (!size) return std::nullopt;
   return Size{size->width(), size->height()};

@@ -110,7 +110,7 @@ Code WexelBase::terminate(Error*) {
   currentWorkspace_ = nullptr;
   endElements();
 
-  removeFactory(getClassName());
+  ignoreCode(removeFactory(getClassName()), "a class that is not registered needs no removing");
   broadcast(kToolkitTerminating);
   invalidate();
   compatibility_->invalidate();
@@ -186,7 +186,8 @@ Code WexelBase::setApplicationFont(const String& name, const String& specificati
     });
   };
   const Code code = set(specification, errors);
-  if (code != kOk) set(kFallbackFont, nullptr);
+  if (code != kOk)
+    ignoreCode(set(kFallbackFont, nullptr), "the caller hears of the font it asked for");
   return code;
 }
 

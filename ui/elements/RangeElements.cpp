@@ -31,8 +31,9 @@ class ScrollbarElement final : public StandardElement {
     StandardElement::takeArguments(args);
     const int64_t maximum = getProperty(kMaxValue).getInteger();
     const int64_t minimum = getProperty(kMinValue).getInteger();
-    put(PropertyID::kJumpDelta, (maximum - minimum) / kJumpsPerRange, nullptr);
-    put(PropertyID::kStepDelta, 1, nullptr);
+    ignoreCode(put(PropertyID::kJumpDelta, (maximum - minimum) / kJumpsPerRange, nullptr),
+               "the property takes any number");
+    ignoreCode(put(PropertyID::kStepDelta, 1, nullptr), "the property takes any number");
   }
 };
 

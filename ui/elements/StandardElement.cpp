@@ -49,7 +49,8 @@ void StandardElement::putClassArgument(const ElementClass::Argument& argument, c
   if (putArgument(argument.property, argument.index, args, &code)) {
     if (argument.mustBeAccepted) throwIfFailed(code, args[argument.index]);
   } else if (argument.fallback) {
-    put(argument.property, *argument.fallback, nullptr);
+    ignoreCode(put(argument.property, *argument.fallback, nullptr),
+               "a fallback is a value that the property takes");
   }
 }
 

@@ -56,7 +56,8 @@ void EventHandlerData::handle(LiveObject& node, LiveObject& event) {
   } else if (handler_.isFunction()) {
     const Variant function = handler_;
     Variant ignored;
-    function.getScriptObject()->call(&node, {&event}, ignored, nullptr);
+    ignoreCode(function.getScriptObject()->call(&node, {&event}, ignored, nullptr),
+               "a listener that fails does not stop the dispatch");
   } else {
     Error earlier = engine->getError();
     engine->evaluate(String(handlerText_), nullptr, {}, &node);

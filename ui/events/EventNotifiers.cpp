@@ -10,7 +10,8 @@ namespace {
 // Answers whether a listener prevented the default.
 bool dispatchOnce(const Ref<WlEventObject>& event, const Ref<ElementBase>& element) {
   Variant ignored;
-  element->dispatchEvent(*event, ignored);
+  ignoreCode(element->dispatchEvent(*event, ignored),
+             "only whether a listener prevented the default is asked");
   event->invalidate();
   return event->isDefaultPrevented();
 }

@@ -70,7 +70,7 @@ Code EventObject::dispatch(LiveObject& target) {
 
 void EventObject::unregisterClass() {
   const String className = getClassName();
-  removeFactory(className);
+  ignoreCode(removeFactory(className), "a class that is not registered needs no removing");
   KtScript::Engine::invalidateClassAll(className);
 }
 

@@ -63,7 +63,8 @@ Request readFontObject(const Variant& value) {
   const Ref<LiveObject> object = toLiveObject(value);
   const auto property = [&](const char* name) {
     Variant result;
-    if (object) object->getByName(name, result);
+    if (object)
+      ignoreCode(object->getByName(name, result), "a property that cannot be read is undefined");
     return result;
   };
 
@@ -121,8 +122,11 @@ FontDescription FontDescription::fromArguments(const Array& args) {
 FontDescription FontDescription::resolveApplicationFont(const String& name) {
   Variant fonts;
   Variant alias;
-  if (WexelBase* toolkit = WexelBase::get()) toolkit->getByName("applicationFonts", fonts);
-  if (LiveObject* aliases = fonts.getLiveObject()) aliases->getByName(name.toLower(), alias);
+  if (WexelBase* toolkit = WexelBase::get())
+    ignoreCode(toolkit->getByName("applicationFonts", fonts),
+               "without application fonts there is no alias");
+  if (LiveObject* aliases = fonts.getLiveObject())
+    ignoreCode(aliases->getByName(name.toLower(), alias), "a name without an alias is a font name");
 
   const auto* font = alias.as<UIFont>();
   if (!font) return {.family = name};

@@ -270,12 +270,10 @@ UIFont* UIGraphics::getFont() const { return getWidget().getGState().getFont(); 
 void UIGraphics::setFont(const Variant& value) {
   getWidget();  // its absence is reported before a bad font
   Ref<UIFont> font = value.as<UIFont>();
+  // Why the font could not be made is the script's error, as for newFont itself.
   if (!font) {
-    try {
-      font = makeFont({value});
-    } catch (const Error&) {
-      throw RuntimeError(kBadArgument, value);  // whatever the description lacks
-    }
+    font = makeFont({value});
+    if (!font) throw RuntimeError(kBadArgument, value);
   }
   getWidget().getGState().setFont(font.get());
 }

@@ -108,7 +108,7 @@ UIImage::StateImage UIImage::readStateText(const String& text) {
     return {.source = ImageSource::kResource, .format = ImageFormat::kResource, .name = text};
   }
   FileSpec file(text);
-  file.resolveInPlace();
+  ignoreCode(file.resolveInPlace(), "a file that cannot be resolved is not found below");
   if (!file.isFile()) throw RuntimeError(KtCore::kFileNotFound, text);
   return {.source = ImageSource::kFile, .name = text, .file = file};
 }

@@ -27,7 +27,7 @@ WlEventObject::WlEventObject(String className, String type, EventFlags flags)
 
 void WlEventObject::registerClass() {
   setPropertyManager(nullptr);
-  addFactory(*this);
+  ignoreCode(addFactory(*this), "only a class without a name is refused");
 }
 
 String WlEventObject::getDescription() const {

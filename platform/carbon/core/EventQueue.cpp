@@ -58,6 +58,8 @@ EventQueue::EventQueue() {
   alarm_.setSingleShot(true);
   alarm_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&alarm_, &QTimer::timeout, this, [this] { wake(); });
+  // Timers may have been installed before Qt started.
+  timersChanged();
 }
 
 EventQueue& EventQueue::instance() {

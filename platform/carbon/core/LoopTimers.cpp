@@ -5,6 +5,7 @@
 
 #include "platform/carbon/core/Event.h"
 #include "platform/carbon/core/EventQueue.h"
+#include "platform/carbon/core/StartUp.h"
 #include "platform/lifetime/Forever.h"
 
 namespace carbon {
@@ -51,7 +52,11 @@ EventLoopTimerRef LoopTimers::install(EventTimerInterval delay, EventTimerInterv
                                                      .interval = interval,
                                                      .proc = proc,
                                                      .userData = userData});
-  return timers_.emplace(id, std::move(timer)).first->second.get();
+  EventLoopTimerRef installed = timers_.emplace(id, std::move(timer)).first->second.get();
+  // A loop of Qt's, such as an alert's, fires the timer only when it is woken for it. Before Qt
+  // starts there is no loop to wake: the queue sets its alarm when it comes into being.
+  if (isStarted()) EventQueue::instance().timersChanged();
+  return installed;
 }
 
 bool LoopTimers::remove(EventLoopTimerRef timer) {

@@ -82,10 +82,11 @@ void describeOtherValue(duk_context* context, ErrorInfo& info) {
 void throwError(duk_context* context, Code code, const Error& errors, const String& subject) {
   const Error error = errors.getCode() == kOk ? Error(code, subject) : errors;
   String text;
-  catchErrors(nullptr, [&] {
+  const Code described = catchErrors(nullptr, [&] {
     text = error.getText();
     return kOk;
   });
+  ignoreCode(described, "an error without a text is thrown with an empty one");
 
   // Without a C file name, the error names the script that made the call.
   duk_push_error_object_raw(context, DUK_ERR_ERROR, nullptr, 0, "%s", "");

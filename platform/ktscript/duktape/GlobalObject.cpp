@@ -39,7 +39,8 @@ duk_ret_t setMember(duk_context* context) {
   Runtime& runtime = Runtime::of(context);
   const String name = pushAccessedName(context);
   Member member;
-  runtime.global().getIDForName(name, member);
+  ignoreCode(runtime.global().getIDForName(name, member),
+             "a name it does not know is no method, which is all that is asked");
   if (member.kind != MemberKind::kMethod) {
     Traps::assignMember(runtime, runtime.global(), name, 0);
     return 0;
@@ -95,7 +96,7 @@ void GlobalObject::mirrorClassObject(LiveObject& classObject) {
 
 bool GlobalObject::notify(Message& message) {
   const Variant& classObject = static_cast<DataMessage&>(message).data;
-  withGlobal(classObject.getClassName(), nullptr, [&](duk_context* context) {
+  const Code code = withGlobal(classObject.getClassName(), nullptr, [&](duk_context* context) {
     if (message.getID() == kFactoryAdded) return mirrorClassObject(*classObject.getLiveObject());
 
     // What a script has put in its place stays.
@@ -105,15 +106,17 @@ bool GlobalObject::notify(Message& message) {
     duk_pop(context);
     if (isUnchanged) duk_del_prop(context, -2);
   });
+  ignoreCode(code, "an engine that is ending mirrors nothing");
   return true;
 }
 
 void GlobalObject::mirrorMember(const String& name) {
-  withGlobal(name, nullptr, [&](duk_context* context) {
+  const Code code = withGlobal(name, nullptr, [&](duk_context* context) {
     pushAccessor(context, getMember, name);
     pushAccessor(context, setMember, name);
     duk_def_prop(context, -4, kHiddenAccessor);
   });
+  ignoreCode(code, "an engine that is ending mirrors nothing");
 }
 
 void GlobalObject::addComponent(LiveComponent& component) {
@@ -126,7 +129,9 @@ void GlobalObject::removeComponent(LiveComponent& component) {
   LiveObject::removeComponent(component);
   for (const NamedMember& removed : members) {
     if (Member other; LiveObject::getIDForName(removed.name, other) == kOk) continue;
-    withGlobal(removed.name, nullptr, [](duk_context* context) { duk_del_prop(context, -2); });
+    const Code code =
+        withGlobal(removed.name, nullptr, [](duk_context* context) { duk_del_prop(context, -2); });
+    ignoreCode(code, "an engine that is ending mirrors nothing");
   }
 }
 
@@ -134,7 +139,9 @@ Code GlobalObject::getIDForName(const String& name, Member& member) {
   if (const Code code = LiveObject::getIDForName(name, member); code != kUndefined) return code;
 
   bool exists = false;
-  withGlobal(name, nullptr, [&](duk_context* context) { exists = duk_has_prop(context, -2); });
+  const Code code =
+      withGlobal(name, nullptr, [&](duk_context* context) { exists = duk_has_prop(context, -2); });
+  ignoreCode(code, "a name that cannot be looked up is not there");
   if (!exists) return kUndefined;
   member = {internName(name), MemberKind::kReadWrite};
   return kOk;

@@ -24,13 +24,17 @@ class Pins::Pinned final : public ScriptObject {
 
   String toString() const override {
     String text = String::print("[object %ls]", className_);
-    withObject(nullptr, [&](duk_context* context) { text = Duktape::toString(context, -1); });
+    ignoreCode(
+        withObject(nullptr, [&](duk_context* context) { text = Duktape::toString(context, -1); }),
+        "the class's own text stands in");
     return text;
   }
 
   double toNumber() const override {
     double number = std::numeric_limits<double>::quiet_NaN();
-    withObject(nullptr, [&](duk_context* context) { number = duk_to_number(context, -1); });
+    ignoreCode(
+        withObject(nullptr, [&](duk_context* context) { number = duk_to_number(context, -1); }),
+        "NaN stands in");
     return number;
   }
 

@@ -145,10 +145,11 @@ bool Runtime::shouldStop() {
 
   Debugger* debugger = engine_.getDebugger();
   if (debugger && engine_.getDebugLevel() > 0) {
-    catchErrors(nullptr, [&] {
+    const Code code = catchErrors(nullptr, [&] {
       debugger->poll();
       return kOk;
     });
+    ignoreCode(code, "the script goes on whatever the debugger made of the poll");
   }
   // A copy, since the callback may replace itself.
   const Context::Callback mayGoOn = Context::get().getCallback();
@@ -185,10 +186,11 @@ void Runtime::collectGarbage() {
   bool releasedAny = true;
   while (releasedAny && !hasEnded()) {
     releasedAny = false;
-    protect(nullptr, [&](duk_context*) {
+    const Code code = protect(nullptr, [&](duk_context*) {
       wrappers_->collectCycles();
       releasedAny = wrappers_->releaseDropped();
     });
+    ignoreCode(code, "what cannot be collected now is collected later");
   }
 }
 

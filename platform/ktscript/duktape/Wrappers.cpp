@@ -99,7 +99,8 @@ void Wrappers::undoScriptWrites() {
     const Written written = std::move(written_.extract(written_.begin()).mapped());
     const Ref object = written.object;
     object->removeListener(*this);
-    for (const int32_t id : written.ids) object->deleteID(id);
+    for (const int32_t id : written.ids)
+      ignoreCode(object->deleteID(id), "a member that is gone already needs no deleting");
   }
 }
 
@@ -127,11 +128,12 @@ void Wrappers::lendValuesToProxy(const Written& written) {
   duk_push_bare_object(context);
   for (const int32_t id : written.ids) {
     Variant value;
-    written.object->get(id, value, nullptr);
+    ignoreCode(written.object->get(id, value, nullptr), "a value that cannot be read is not lent");
     if (value.getFaldraEngine() != &runtime_.engine()) continue;
     runtime_.push(value);
     duk_put_prop_index(context, -2, id);
-    written.object->put(id, {}, nullptr);
+    ignoreCode(written.object->put(id, {}, nullptr),
+               "a value that stays is only held a while longer");
   }
   duk_put_prop_string(context, -2, kLentValues);
   duk_pop(context);
@@ -145,7 +147,8 @@ void Wrappers::takeValuesBack(const Written& written) {
   if (duk_get_prop_string(context, -1, kLentValues)) {
     for (const int32_t id : written.ids) {
       if (duk_get_prop_index(context, -1, id))
-        written.object->put(id, runtime_.toVariant(-1), nullptr);
+        ignoreCode(written.object->put(id, runtime_.toVariant(-1), nullptr),
+                   "the object took this value before");
       duk_pop(context);
     }
     duk_del_prop_string(context, -2, kLentValues);

@@ -22,8 +22,11 @@ constexpr Wexel::HostConfiguration kMenuIDs{
 
 bool run(const char* path, MenuHost& host) {
   KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
-  engine.getGlobalObject().putByName("robot", makeRef<RobotObject>());
-  engine.getGlobalObject().putByName("host", makeRef<HostObject>(host.window, host.heard));
+  ignoreCode(engine.getGlobalObject().putByName("robot", makeRef<RobotObject>()),
+             "an engine that cannot take a global fails the script that needs it");
+  ignoreCode(
+      engine.getGlobalObject().putByName("host", makeRef<HostObject>(host.window, host.heard)),
+      "an engine that cannot take a global fails the script that needs it");
   if (engine.evaluateFile(path)) return true;
   Console::writeError(engine.getError().getFullText() + "\n");
   return false;
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
                                      .lookupMenu = MenuHost::lookupMenu,
                                      .lookupCommand = MenuHost::lookupCommand});
   bool passed = toolkit->initialize(nullptr) == kOk;
-  toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+  passed = toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr) == kOk && passed;
   host.open();
   passed = passed && toolkit->setMenuIdPrefixes("host.", "host.menu.", "host.cmd.", nullptr) == kOk;
   passed = passed && toolkit->showMenuBar(host.window) == kOk;
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
   Cleanup();
   Shutdown();
 
-  toolkit->terminate(nullptr);
+  ignoreCode(toolkit->terminate(nullptr), "the host ends either way");
   host.close();
   KtScript::InitTerm::exit();
   InitTerm::exit();

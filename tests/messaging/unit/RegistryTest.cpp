@@ -239,7 +239,7 @@ TEST(FolderScan, CollectsVisibleScripts) {
   for (const char* name : {"a.fds", "b.fdsbin", ".hidden.fds", "c.txt"}) std::ofstream{name};
   for (bool withFolders : {false, true}) {
     ScriptFileFilter filter(withFolders);
-    KtCore::Folder::iterate(KtCore::FileSpec("."), filter);
+    EXPECT_EQ(KtCore::kOk, KtCore::Folder::iterate(KtCore::FileSpec("."), filter));
     EXPECT_EQ(filter.found().size(), withFolders ? 3u : 2u);
   }
 }

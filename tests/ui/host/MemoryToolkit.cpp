@@ -141,8 +141,8 @@ Ref<MemoryToolkit> MemoryToolkit::start() {
   throwIfFailed(toolkit->initialize(nullptr, nullptr, nullptr));
   toolkit->factory_ = std::make_unique<MemoryFactory>();
   toolkit->setResourceNameService(&toolkit->factory_->getResourceNameService());
-  toolkit->setScriptCallback(callInCurrentEngine, nullptr);
-  toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr);
+  throwIfFailed(toolkit->setScriptCallback(callInCurrentEngine, nullptr));
+  throwIfFailed(toolkit->setApplicationFont("dialog", "Lucida Grande:13", nullptr));
 
   toolkit->setThemeValue("brush", "background", 1);
   toolkit->setThemeValue("brush", "Window.dialog.background", 1);

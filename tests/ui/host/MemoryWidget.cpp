@@ -63,16 +63,19 @@ void MemoryWidget::notify(const String& callback, const Array& args) {
   const bool isClick = callback == "onClick";
   if (isClick && element->hasCreationFlag(CreationFlag::kBoolValue)) {
     const bool isRadioButton = element->hasTag(ElementTag::kRadioButton);
-    element->put(PropertyID::kValue, isRadioButton || !boolValue_, nullptr);
+    ignoreCode(element->put(PropertyID::kValue, isRadioButton || !boolValue_, nullptr),
+               "the click has happened; the value property takes any truth value");
   }
 
   Variant result;
   const bool isHandled = callHandler(callback, args, result, nullptr) != kNotAFunction;
   WindowElement* window = isClick && !isHandled ? element->getWindow() : nullptr;
   if (window && element == window->getDefaultElement()) {
-    window->callMethod(MethodID::kClose, {WindowElement::kDefaultResult});
+    ignoreCode(window->callMethod(MethodID::kClose, {WindowElement::kDefaultResult}),
+               "a native close has nobody to answer to");
   } else if (window && element == window->getCancelElement()) {
-    window->callMethod(MethodID::kClose, {WindowElement::kCancelResult});
+    ignoreCode(window->callMethod(MethodID::kClose, {WindowElement::kCancelResult}),
+               "a native close has nobody to answer to");
   }
 }
 

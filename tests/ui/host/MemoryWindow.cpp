@@ -31,7 +31,9 @@ KtCore::PropertyList MemoryWindow::getState() {
 
 // A native window has no disabled state, so its widget has the element disable the controls.
 void MemoryWindow::setEnabled(bool enabled) {
-  if (enabled != isEnabled()) getElement().setEnabled(enabled, nullptr);
+  if (enabled != isEnabled())
+    ignoreCode(getElement().setEnabled(enabled, nullptr),
+               "the native window's state is noted whatever the elements answer");
   MemoryWidget::setEnabled(enabled);
 }
 
@@ -81,10 +83,10 @@ void MemoryWindow::setSize(Size size) {
 void MemoryWindow::close() {
   const Ref window = &windowOf(*this);
   Variant answer;
-  callHandler("onClose", {}, answer, nullptr);
+  ignoreCode(callHandler("onClose", {}, answer, nullptr), "only the handler's answer is looked at");
   if (answer.isDefined() && !answer.getBool()) return window->setModalResult(0);
   if (window->isDialog()) return endModal(window->getModalResult());
-  window->callMethod(MethodID::kHide);
+  ignoreCode(window->callMethod(MethodID::kHide), "a native close has nobody to answer to");
 }
 
 int32_t MemoryWindow::runModal() {

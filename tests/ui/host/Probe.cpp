@@ -46,7 +46,8 @@ void findFocus(Call call) {
 void type(Call call) {
   MemoryWidget& widget = call.widget();
   widget.setTitle(call.args[1].getString());
-  if (widget.propertyChanged(PropertyID::kText)) widget.callHandler("onChange");
+  if (widget.propertyChanged(PropertyID::kText))
+    ignoreCode(widget.callHandler("onChange"), kEventHappened);
 }
 
 void selectText(Call call) {
@@ -67,7 +68,7 @@ void pressShortcut(Call call) {
 void draw(Call call) {
   const Ref graphics = call.element().getProperty(PropertyID::kGraphics).as<UIGraphics>();
   MemoryWidget& widget = call.widget();
-  graphics->drawElement({.hasFocus = widget.hasFocus()});
+  ignoreCode(graphics->drawElement({.hasFocus = widget.hasFocus()}), "the log says what was drawn");
   call.result = widget.getGraphics().takeLog();
 }
 

@@ -16,12 +16,13 @@ TestHost::TestHost() {
   engine_ = KtScript::Engine::createEngine();
   engine_->setName("test");
   engine_->setFileDispatcher(std::make_shared<KtScript::FileDisp>());
-  engine_->getGlobalObject().putByName("probe", makeProbe(*this));
+  ignoreCode(engine_->getGlobalObject().putByName("probe", makeProbe(*this)),
+             "an engine that cannot take a global fails the script that needs it");
   run("function print() { probe.print(Array.prototype.join.call(arguments, '')); }");
 }
 
 TestHost::~TestHost() {
-  toolkit_->terminate(nullptr);
+  ignoreCode(toolkit_->terminate(nullptr), "a destructor has nobody to tell");
   toolkit_ = nullptr;
   engine_->shutdown();
   engine_ = nullptr;
@@ -42,7 +43,7 @@ String TestHost::outcome(const String& script) {
 }
 
 void TestHost::restartToolkit() {
-  toolkit_->terminate(nullptr);
+  ignoreCode(toolkit_->terminate(nullptr), "a destructor has nobody to tell");
   toolkit_ = MemoryToolkit::start();
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 bool run(const char* path) {
   KtScript::Engine& engine = *KtScript::Engine::findEngine("MVEngine");
-  engine.getGlobalObject().putByName("robot", KtCore::makeRef<RobotObject>());
+  ignoreCode(engine.getGlobalObject().putByName("robot", KtCore::makeRef<RobotObject>()),
+             "an engine that cannot take a global fails the script that needs it");
   if (engine.evaluateFile(path)) return true;
   KtCore::Console::writeError(engine.getError().getFullText() + "\n");
   return false;

@@ -18,6 +18,10 @@ struct WidgetStyle;
 
 using ElementList = std::vector<Ref<ElementBase>>;
 
+// Why a handler's answer is dropped where the toolkit reports something that has happened: the
+// event stands, whatever the script made of it.
+inline constexpr char kEventHappened[] = "the event has happened, whatever the handler answers";
+
 // The base of every window, container, control, list item and menu.
 //
 // An element knows its place in a tree, owns its children and its widget, and stores its property

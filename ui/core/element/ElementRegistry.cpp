@@ -51,7 +51,8 @@ const Type* findType(std::u16string_view key) {
 
 void retirePrototype(ElementBase& prototype) {
   if (LiveObject::getFactory(prototype.getClassName()) == &prototype) {
-    LiveObject::removeFactory(prototype.getClassName());
+    ignoreCode(LiveObject::removeFactory(prototype.getClassName()),
+               "a class that is not registered needs no removing");
   }
   prototype.invalidate();
 }

@@ -15,7 +15,9 @@ bool isTracing(int32_t mask) { return WexelBase::get() && WexelBase::get()->isTr
 
 // Describing a value can run a script, which may have ended the toolkit by now.
 void trace(int32_t mask, const String& line) {
-  if (WexelBase* toolkit = WexelBase::get()) toolkit->trace(mask, line);
+  if (WexelBase* toolkit = WexelBase::get())
+    ignoreCode(toolkit->trace(mask, line),
+               "a line that the log cannot take is lost to the log alone");
 }
 
 String abbreviate(const String& text) {

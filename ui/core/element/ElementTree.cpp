@@ -76,7 +76,9 @@ LiveObject& ElementBase::getNamedChildren() {
 }
 
 void ElementBase::registerName() {
-  if (parent_ && !name_.empty()) parent_->callMethod(MethodID::kAddName, {name_, this});
+  if (parent_ && !name_.empty())
+    ignoreCode(parent_->callMethod(MethodID::kAddName, {name_, this}),
+               "a child whose name cannot be taken is still reached by its index");
 }
 
 void ElementBase::forgetChildName(ElementBase& child) {
@@ -84,8 +86,11 @@ void ElementBase::forgetChildName(ElementBase& child) {
 
   // A younger namesake may have taken the name over.
   Variant named;
-  namedChildren_->getByName(child.name_, named);
-  if (named.getLiveObject() == &child) callMethod(MethodID::kRemoveName, {child.name_});
+  ignoreCode(namedChildren_->getByName(child.name_, named),
+             "a name that cannot be read is not this child's");
+  if (named.getLiveObject() == &child)
+    ignoreCode(callMethod(MethodID::kRemoveName, {child.name_}),
+               "a name that is not there needs no removing");
 }
 
 Code ElementBase::forEachChild(const std::function<Code(ElementBase&)>& action) {

@@ -24,7 +24,8 @@ ChildnameProperties::ChildnameProperties() : UIElementProperties(noMembers()), n
 
 Variant ChildnameProperties::read(ElementBase& element, int32_t id) {
   Variant child;
-  element.getNamedChildren().get(id, child, nullptr);
+  ignoreCode(element.getNamedChildren().get(id, child, nullptr),
+             "a child that cannot be read is undefined");
   return child;
 }
 
@@ -54,7 +55,8 @@ void ChildnameProperties::addName(ElementBase& container, const String& name,
 void ChildnameProperties::removeName(ElementBase& container, const String& name) {
   names_.unregisterProperty(name);
   LiveObject& children = container.getNamedChildren();
-  if (Member member; children.getIDForName(name, member) == kOk) children.deleteID(member.id);
+  if (Member member; children.getIDForName(name, member) == kOk)
+    ignoreCode(children.deleteID(member.id), "a name that is not there needs no removing");
 }
 
 }  // namespace Wexel

@@ -79,7 +79,8 @@ ElementBase& identifyChild(ElementBase& container, const Array& args) {
 
   Variant found;
   if (getNamedProperty(container, which.getString(), found) != kOk) {
-    container.call(MethodID::kFind, args, found, nullptr);
+    ignoreCode(container.call(MethodID::kFind, args, found, nullptr),
+               "a name that find does not know is refused below");
   }
   return requireChild(container, found, which);
 }

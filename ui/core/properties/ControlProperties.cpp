@@ -42,7 +42,9 @@ void updateActiveControl(ElementBase& control, bool active) {
     if (previous == &control) window->setActiveControl(nullptr);
     return;
   }
-  if (previous && previous != &control) previous->put(PropertyID::kActive, false, nullptr);
+  if (previous && previous != &control)
+    ignoreCode(previous->put(PropertyID::kActive, false, nullptr),
+               "the new control is active whatever the old one answers");
 
   // A handler of the control that lost the focus may have removed this one.
   if (control.isAlive()) window->setActiveControl(&control);

@@ -58,7 +58,9 @@ void removeAll(ElementBase& list);
 
 // Deselecting may run "onChange", which may remove anything.
 void remove(ElementBase& list, ElementBase& item) {
-  if (item.isAlive()) item.put(PropertyID::kSelected, false, nullptr);
+  if (item.isAlive())
+    ignoreCode(item.put(PropertyID::kSelected, false, nullptr),
+               "the item goes whatever its deselecting answers");
   removeAll(item);
   if (!item.isAlive()) return;
 

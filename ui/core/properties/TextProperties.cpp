@@ -32,7 +32,9 @@ void TextProperties::adoptMnemonic(ElementBase& element, const String& text) {
 
   // A letter that no key types is no reason to refuse the text.
   const String mnemonic = getMnemonicChar(text);
-  if (!mnemonic.empty()) element.put(PropertyID::kShortcutKey, mnemonic, nullptr);
+  if (!mnemonic.empty())
+    ignoreCode(element.put(PropertyID::kShortcutKey, mnemonic, nullptr),
+               "the text stands without a shortcut");
 }
 
 void TextProperties::write(ElementBase& element, int32_t id, const Variant& value) {

@@ -29,11 +29,12 @@ void UIWidgetListItem::detach(bool removeNativeRow) {
   setValid(false);
 
   // An item that is going has nobody to report to.
-  catchErrors(nullptr, [&] {
+  const Code code = catchErrors(nullptr, [&] {
     if (auto* node = getInterface<UIWidgetListInterface>()) node->detachItems();
     if (insertedIn_) insertedIn_->removeItem(*this, removeNativeRow);
     return kOk;
   });
+  ignoreCode(code, "what fails on the way out has nobody to tell");
 }
 
 void UIWidgetListItem::invalidate() {

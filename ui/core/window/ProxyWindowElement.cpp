@@ -36,7 +36,7 @@ ProxyWindowElement* ProxyWindowElement::findOrCreate(UIWorkspace* workspace, voi
   } catch (const Error& error) {
     if (errors) errors->push(error);
   } catch (...) {
-    report(kGeneralError, errors);
+    ignoreCode(report(kGeneralError, errors), "the caller hears of it through the null answer");
   }
   return nullptr;
 }

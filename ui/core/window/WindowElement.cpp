@@ -135,7 +135,7 @@ int32_t WindowElement::display() {
   throwIfFailed(show(&errors), errors);
   if (startsRun) return runDialog();
 
-  fireEvent("onShow");
+  ignoreCode(fireEvent("onShow"), kEventHappened);
   if (UIWidget* widget = getWidget(); widget && !isDialog()) {
     widget->show(true);
     refreshProperty(PropertyID::kVisible);
@@ -148,7 +148,7 @@ int32_t WindowElement::runDialog() {
 
   // Before "onShow", which may close the dialog with a result of its own.
   setModalResult(kCancelResult);
-  fireEvent("onShow");
+  ignoreCode(fireEvent("onShow"), kEventHappened);
   if (UIWidget* widget = getWidget()) widget->show(true);
   return getModalResult();
 }
@@ -172,11 +172,12 @@ void WindowElement::releaseWidget() {
 
   // The native window outlives its buttons by a moment.
   if (auto* window = getWidgetInterface<UIWidgetWindowInterface>()) {
-    catchErrors(nullptr, [&] {
+    const Code code = catchErrors(nullptr, [&] {
       window->setDefaultButton(nullptr);
       window->setCancelButton(nullptr);
       return kOk;
     });
+    ignoreCode(code, "what fails on the way out has nobody to tell");
   }
   destroyWidgets();
   widgetsCreated_ = false;
@@ -190,7 +191,7 @@ void WindowElement::releaseWidget() {
 void WindowElement::activate(bool active) {
   const Ref self = this;
   refreshProperty(PropertyID::kActive);
-  fireEvent(active ? "onActivate" : "onDeactivate");
+  ignoreCode(fireEvent(active ? "onActivate" : "onDeactivate"), kEventHappened);
 
   const Ref control = active ? getActiveControl() : nullptr;
   if (UIWidget* widget = control ? control->getWidget() : nullptr) widget->setFocus(true);

@@ -126,7 +126,8 @@ void WindowElementBase::findButton(int32_t id, const char* name) {
   if (isPropertyDefined(id)) return;
   ElementBase* button = isDialog_ ? findDescendant("Button", name, true) : nullptr;
   if (!button && isDialog_) button = findDescendant("Button", name, false);
-  put(id, button, nullptr);
+  ignoreCode(put(id, button, nullptr),
+             "a button that cannot be taken leaves the window without one");
 }
 
 Code WindowElementBase::prepareToShow(Error* errors) {
@@ -176,10 +177,11 @@ void WindowElementBase::forgetElement(ElementBase& element) {
   const auto forgetButton = [&](int32_t id, ElementBase* button, auto setButton) {
     if (isLeaving(toElement(getStoredValue(id)))) setStoredValue(id, nullptr);
     if (!isLeaving(button)) return;
-    catchErrors(nullptr, [&] {
+    const Code code = catchErrors(nullptr, [&] {
       (this->*setButton)(nullptr);
       return kOk;
     });
+    ignoreCode(code, "what fails on the way out has nobody to tell");
   };
   forgetButton(PropertyID::kDefaultElement, defaultElement_, &WindowElementBase::setDefaultElement);
   forgetButton(PropertyID::kCancelElement, cancelElement_, &WindowElementBase::setCancelElement);

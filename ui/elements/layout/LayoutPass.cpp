@@ -57,7 +57,8 @@ void reserveFrame(ElementBase& container, const PerAxis<int64_t>& size, LayoutCh
 
 void readMarginOverlap(ElementBase& container, LayoutChildRecord& record) {
   Variant value;
-  container.getByName(kMarginOverlap, value);
+  ignoreCode(container.getByName(kMarginOverlap, value),
+             "a container without the value has no overlap");
   if (!value.getRect()) return;
 
   const PerAxis<Sides> overlap = byAxis(Margins(value).getSides());
@@ -155,10 +156,12 @@ void LayoutPass::adjustForInsets() {
     const auto& [across, down] = settings_.margins;
     const auto margins = makeRef<Margins>(toExtent(across.before), toExtent(down.before),
                                           toExtent(across.after), toExtent(down.after));
-    container_->put(PropertyID::kMargins, margins, nullptr);
+    ignoreCode(container_->put(PropertyID::kMargins, margins, nullptr),
+               "the pass goes on with what it computed");
   }
   if (settings_.spacing != earlier.spacing) {
-    container_->put(PropertyID::kSpacing, settings_.spacing, nullptr);
+    ignoreCode(container_->put(PropertyID::kSpacing, settings_.spacing, nullptr),
+               "the pass goes on with what it computed");
   }
 }
 
@@ -312,7 +315,7 @@ void LayoutPass::applyMarginOverlap(const PerAxis<Sides>& overlap) {
     const Rect sides(across.before, down.before, across.after, down.after);
     throwIfFailed(container_->putByName(kMarginOverlap, sides));
   } else if (Member member; container_->getIDForName(kMarginOverlap, member) == kOk) {
-    container_->deleteID(member.id);
+    ignoreCode(container_->deleteID(member.id), "a member that is gone needs no deleting");
   }
 }
 

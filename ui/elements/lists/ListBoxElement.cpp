@@ -22,7 +22,8 @@ constexpr double kMostColumns = 4096;
 // Entries beyond the last column are left out.
 void fill(KtCore::LiveArray& columns, const Array& values) {
   for (int32_t index = 0; index < std::min(columns.length(), values.length()); ++index) {
-    columns.putByIndex(index, values[index], nullptr);
+    ignoreCode(columns.putByIndex(index, values[index], nullptr),
+               "an entry that cannot be taken is left out");
   }
 }
 
@@ -97,14 +98,17 @@ Ref<ListBoxColumns> ListBoxElement::getColumns() {
 
 String ListBoxElement::getColumnTitle(int32_t column) {
   Variant title;
-  if (const Ref columns = getColumns()) columns->getTitles().getByIndex(column, title, nullptr);
+  if (const Ref columns = getColumns())
+    ignoreCode(columns->getTitles().getByIndex(column, title, nullptr),
+               "a title that cannot be read is none");
   return title.isDefined() ? title.getString() : String();
 }
 
 std::optional<int32_t> ListBoxElement::getColumnWidth(int32_t column) {
   Variant width;
   if (const Ref columns = getColumns())
-    columns->getPreferredWidths().getByIndex(column, width, nullptr);
+    ignoreCode(columns->getPreferredWidths().getByIndex(column, width, nullptr),
+               "a width that cannot be read is none");
   return width.isNumber() ? std::optional(width.getInteger()) : std::nullopt;
 }
 

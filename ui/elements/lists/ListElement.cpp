@@ -28,7 +28,9 @@ void ListElement::applyCreationProperties() {
 
 // An entry that cannot be added is left out.
 void ListElement::addItems(const Array& entries) {
-  for (const Variant& entry : entries) callMethod(MethodID::kAdd, {getTypeForEntry(entry), entry});
+  for (const Variant& entry : entries)
+    ignoreCode(callMethod(MethodID::kAdd, {getTypeForEntry(entry), entry}),
+               "the entry is left out");
 }
 
 Size ListElement::getPreferredSize() {

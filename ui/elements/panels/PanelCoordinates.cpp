@@ -23,7 +23,8 @@ constexpr double kBelowEveryChild = 1 << 30;
 Variant readOwnSwitch(ElementBase& element) {
   Variant value;
   const Variant properties = element.getProperty(PropertyID::kCreationProperties);
-  if (LiveObject* object = properties.getLiveObject()) object->getByName(kSwitchName, value);
+  if (LiveObject* object = properties.getLiveObject())
+    ignoreCode(object->getByName(kSwitchName, value), "a switch that cannot be read is not set");
   return value;
 }
 

@@ -74,7 +74,7 @@ void PanelElement::typeChanged(const String& typeWord) {
   }
   if (isDocument_) attachTypeComponent(shared<WorkspaceDocumentProperties>);
   if (isWorkspaceTab || isDocument_) {
-    enableTabCycling();
+    throwIfFailed(enableTabCycling());
     setHostManagedProperties({PropertyID::kVisible});
   }
 }
@@ -142,7 +142,7 @@ void PanelElement::attachStatusbar() {
   statusbar_ = document ? document->getStatusBar() : nullptr;
   if (!statusbar_) throw RuntimeError(kInternalError);
 
-  statusbar_->enableTabCycling();
+  throwIfFailed(statusbar_->enableTabCycling());
   statusbar_->setReadOnlyProperties(
       {kBounds, kEnabled, kHelpTip, kLocation, kMaximumSize, kMinimumSize, kSize, kVisible});
   statusbar_->setHiddenProperties({MethodID::kHide, MethodID::kShow});

@@ -26,7 +26,7 @@ const MemberTable& members() {
 
 void show(PanelElement& tab) {
   tab.layoutForShow();
-  tab.fireEvent("onShow");
+  ignoreCode(tab.fireEvent("onShow"), kEventHappened);
   require(tab.getWidget()).show(true);
   tab.refreshProperty(PropertyID::kVisible);
 }

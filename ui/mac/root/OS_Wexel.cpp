@@ -110,7 +110,7 @@ Code invokeInRunningEngine(void*, const Variant& object, const char* method, con
 OS_Wexel::OS_Wexel(const HostConfiguration& configuration, const HostCallbacks& callbacks)
     : WexelBase(standardElementServices()), configuration_(configuration), callbacks_(callbacks) {}
 
-OS_Wexel::~OS_Wexel() { terminate(nullptr); }
+OS_Wexel::~OS_Wexel() { ignoreCode(terminate(nullptr), "a destructor has nobody to tell"); }
 
 Code OS_Wexel::initialize(Error* errors) {
   if (initialized_) return kOk;
@@ -134,7 +134,8 @@ Code OS_Wexel::start() {
   registerThemeValues();
   // Every window needs a font, and a host that sets none still gets windows.
   if (!getApplicationFont(kDialogFont))
-    setApplicationFont(kDialogFont, kDefaultDialogFont, nullptr);
+    ignoreCode(setApplicationFont(kDialogFont, kDefaultDialogFont, nullptr),
+               "a font that cannot be made is replaced by the fallback");
   initialized_ = true;
   return kOk;
 }

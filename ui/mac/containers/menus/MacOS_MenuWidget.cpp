@@ -314,7 +314,7 @@ int32_t MacOS_MenuWidget::popUp(Position position) {
 
 void MacOS_MenuWidget::notify(const String& callback, const Array& args) {
   if (callback == "onSelect" || callback == "onDisplay") {
-    callHandler(callback);
+    ignoreCode(callHandler(callback), kEventHappened);
   } else {
     UIWidget::notify(callback, args);
   }

@@ -82,7 +82,7 @@ void OS_TabbedPanelWidget::setEnabled(bool enabled) {
 // with no page selected, it hears only of a change that clearing the selection makes.
 void OS_TabbedPanelWidget::notify(const String& callback, const Array& args) {
   if (callback != "onChange") return MacOS_HIViewWidget::notify(callback, args);
-  if (!setSelection(getSelection())) callHandler("onChange");
+  if (!setSelection(getSelection())) ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 int32_t OS_TabbedPanelWidget::tabNumberOf(const UIWidget* page) const {
@@ -109,7 +109,8 @@ void OS_TabbedPanelWidget::updatePages(bool selectionMoved) {
   const int32_t selected = getSelectedTab();
   hadSelection_ |= selected != 0;
   for (OS_TabWidget* page : pages_) page->setVisible(tabNumberOf(page) == selected);
-  if (propertyChanged(PropertyID::kSelection) || selectionMoved) callHandler("onChange");
+  if (propertyChanged(PropertyID::kSelection) || selectionMoved)
+    ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 // The hits of controls on the pages climb through here as well.
@@ -153,7 +154,8 @@ void OS_TabbedPanelWidget::updateTab(const OS_TabWidget& page) {
 void OS_TabbedPanelWidget::pageEnabledChanged(const OS_TabWidget& page) {
   updateTab(page);
   const bool lostSelection = !page.isTabEnabled() && tabNumberOf(&page) == getSelectedTab();
-  if (lostSelection && propertyChanged(PropertyID::kSelection)) callHandler("onChange");
+  if (lostSelection && propertyChanged(PropertyID::kSelection))
+    ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 }  // namespace Wexel

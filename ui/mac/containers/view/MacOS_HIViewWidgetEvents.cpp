@@ -80,7 +80,8 @@ OSStatus MacOS_HIViewWidget::handleControlHitEvent(CarbonUIEvent& event) {
 }
 
 OSStatus MacOS_HIViewWidget::handleHit(CarbonUIEvent&, ControlPartCode) {
-  if (getElement().hasCreationFlag(CreationFlag::kControl)) callHandler("onClick");
+  if (getElement().hasCreationFlag(CreationFlag::kControl))
+    ignoreCode(callHandler("onClick"), kEventHappened);
   return getElement().isContainer() ? eventNotHandledErr : noErr;
 }
 
@@ -92,7 +93,7 @@ OSStatus MacOS_HIViewWidget::handleSetFocusPart(CarbonUIEvent& event) {
   if (getElement().hasCreationFlag(CreationFlag::kControl)) {
     knownFocus_ = acquired;
     propertyChanged(PropertyID::kActive);
-    callHandler(acquired ? "onActivate" : "onDeactivate");
+    ignoreCode(callHandler(acquired ? "onActivate" : "onDeactivate"), kEventHappened);
   }
   return status;
 }
@@ -113,7 +114,7 @@ OSStatus MacOS_HIViewWidget::handleBoundsChanged(CarbonUIEvent& event) {
   if (!getElement().hasCreationFlag(CreationFlag::kInHostView)) return eventNotHandledErr;
   const OSStatus status = event.callNextHandler();
   propertyChanged(PropertyID::kSize);
-  callHandler("onResize");
+  ignoreCode(callHandler("onResize"), kEventHappened);
   return status;
 }
 

@@ -216,7 +216,8 @@ void MacOS_WindowWidget::setFocus(bool focus) {
 void MacOS_WindowWidget::setEnabled(bool enabled) {
   // Noted first, because the element pushes its new state back here.
   if (std::exchange(enabled_, enabled) == enabled) return;
-  element_.setEnabled(enabled, nullptr);
+  ignoreCode(element_.setEnabled(enabled, nullptr),
+             "the native window's state is noted whatever the elements answer");
   if (gstate_) gstate_->applyBackground(hasFocus());
 }
 

@@ -130,8 +130,8 @@ void MacOS_WindowWidget::handleBoundsChange(CarbonUIEvent& event) {
       changes & kWindowBoundsChangeSizeChanged &&
       store(PropertyID::kSize, makeRef<Dimension>(width, height), PropertyID::kFrameSize,
             makeRef<Dimension>(width - 2 * frameInset_.x, height - frameInset_.y));
-  if (moved) callHandler(isFinal ? "onMove" : "onMoving");
-  if (sized) callHandler(isFinal ? "onResize" : "onResizing");
+  if (moved) ignoreCode(callHandler(isFinal ? "onMove" : "onMoving"), kEventHappened);
+  if (sized) ignoreCode(callHandler(isFinal ? "onResize" : "onResizing"), kEventHappened);
 }
 
 // Always handled: the standard handler would dispose the window.
@@ -148,7 +148,7 @@ OSStatus MacOS_WindowWidget::handleClose() {
     } else if (element_.isDialog()) {
       endModal(element_.getModalResult());
     } else {
-      element_.callMethod(MethodID::kHide);
+      ignoreCode(element_.callMethod(MethodID::kHide), "a native close has nobody to answer to");
     }
     return noErr;
   });
@@ -205,7 +205,9 @@ bool MacOS_WindowWidget::handleDialogKey(const KeyState& key) {
     if (button->isEnabled()) button->notify("onClick");
     return true;
   }
-  if (cancels) element_.callMethod(MethodID::kClose, {WindowElement::kCancelResult});
+  if (cancels)
+    ignoreCode(element_.callMethod(MethodID::kClose, {WindowElement::kCancelResult}),
+               "a native close has nobody to answer to");
   return cancels;
 }
 

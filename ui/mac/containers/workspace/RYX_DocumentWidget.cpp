@@ -184,7 +184,7 @@ ElementBase* RYX_DocumentWidget::getStatusBar() {
 
 void RYX_DocumentWidget::setActive(bool active) {
   putProperty(PropertyID::kActive, active);
-  callHandler(active ? "onActivate" : "onDeactivate");
+  ignoreCode(callHandler(active ? "onActivate" : "onDeactivate"), kEventHappened);
 }
 
 OSStatus RYX_DocumentWidget::handleControlEvent(CarbonUIEvent& event) {

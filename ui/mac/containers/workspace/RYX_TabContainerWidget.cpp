@@ -339,18 +339,21 @@ void RYX_TabContainerWidget::handleActivated() {
       continue;
     const Ref<ElementBase> held(other);
     other->getWidget()->putProperty(PropertyID::kActive, false);
-    other->getWidget()->callHandler("onDeactivate");
+    ignoreCode(other->getWidget()->callHandler("onDeactivate"), kEventHappened);
   }
   const bool asked = std::exchange(activationAsked_, false);
-  if (propertyChanged(PropertyID::kActive) || asked) callHandler("onActivate");
+  if (propertyChanged(PropertyID::kActive) || asked)
+    ignoreCode(callHandler("onActivate"), kEventHappened);
 }
 
 void RYX_TabContainerWidget::notifyMove(bool done) {
-  if (done || propertyChanged(PropertyID::kLocation)) callHandler(done ? "onMove" : "onMoving");
+  if (done || propertyChanged(PropertyID::kLocation))
+    ignoreCode(callHandler(done ? "onMove" : "onMoving"), kEventHappened);
 }
 
 void RYX_TabContainerWidget::notifyResize(bool done) {
-  if (done || propertyChanged(PropertyID::kSize)) callHandler(done ? "onResize" : "onResizing");
+  if (done || propertyChanged(PropertyID::kSize))
+    ignoreCode(callHandler(done ? "onResize" : "onResizing"), kEventHappened);
 }
 
 bool RYX_TabContainerWidget::confirmClose() {
@@ -362,7 +365,7 @@ bool RYX_TabContainerWidget::confirmClose() {
   putProperty(PropertyID::kVisible, false);
   if (view_ && getElement().getProperty(PropertyID::kActive).getBool()) {
     putProperty(PropertyID::kActive, false);
-    callHandler("onDeactivate");
+    ignoreCode(callHandler("onDeactivate"), kEventHappened);
   }
   return true;
 }

@@ -20,7 +20,7 @@ void MacOS_CheckboxWidget::notify(const String& callback, const Array& args) {
 
 OSStatus MacOS_CheckboxWidget::handleHit(CarbonUIEvent&, ControlPartCode) {
   propertyChanged(PropertyID::kValue);
-  callHandler("onClick");
+  ignoreCode(callHandler("onClick"), kEventHappened);
   return noErr;
 }
 

@@ -22,8 +22,9 @@ void MacOS_RadioButtonWidget::notify(const String& callback, const Array& args) 
 
 // Also a click on the button that is on already, which then turns off any other of its group.
 OSStatus MacOS_RadioButtonWidget::handleHit(CarbonUIEvent&, ControlPartCode) {
-  getElement().put(PropertyID::kValue, getBoolValue(), nullptr);
-  callHandler("onClick");
+  ignoreCode(getElement().put(PropertyID::kValue, getBoolValue(), nullptr),
+             "the click has happened; the value property takes any truth value");
+  ignoreCode(callHandler("onClick"), kEventHappened);
   return noErr;
 }
 

@@ -84,7 +84,7 @@ void MacOS_DropDownListWidget::setBounds(const Rect& bounds) {
 
 void MacOS_DropDownListWidget::notify(const String& callback, const Array& args) {
   if (callback == "onChange") {
-    callHandler(callback);
+    ignoreCode(callHandler(callback), kEventHappened);
   } else {
     TitledWidget::notify(callback, args);
   }
@@ -124,12 +124,12 @@ void MacOS_DropDownListWidget::changeSelection(int32_t index) {
   showSelection(selectedIndex_ = index);
   if (!isValid()) return;
   propertyChanged(PropertyID::kSelection);
-  callHandler("onChange");
+  ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 OSStatus MacOS_DropDownListWidget::handleHit(CarbonUIEvent& event, ControlPartCode part) {
   if (part != kControlLabelPart) return TitledWidget::handleHit(event, part);
-  callHandler("onClick");
+  ignoreCode(callHandler("onClick"), kEventHappened);
   const int32_t chosen = fromMenuIndex(GetControl32BitValue(getControl()));
   if (chosen != kNoSelection && chosen != selectedIndex_) changeSelection(chosen);
   return noErr;
@@ -194,7 +194,8 @@ void MacOS_DropDownListWidget::setItemEnabled(ElementBase& item, bool enabled) {
   DisableMenuItem(menu_.get(), menuIndexOf(item));
   if (!item.getProperty(PropertyID::kSelected).getBool()) return;
 
-  item.put(PropertyID::kSelected, false, nullptr);
+  ignoreCode(item.put(PropertyID::kSelected, false, nullptr),
+             "a disabled item loses the selection whatever its handler answers");
 }
 
 String MacOS_DropDownListWidget::getItemText(ElementBase& item) {

@@ -55,7 +55,8 @@ void MacOS_TreeViewWidget::handleItemNotification(DataBrowserItemID id,
 void MacOS_TreeViewWidget::reportExpansion(ElementBase& node, bool expanded) {
   node.setStoredValue(PropertyID::kExpanded, expanded);
   Variant result = expanded;
-  callHandler(expanded ? "onExpand" : "onCollapse", {&node}, result, nullptr);
+  ignoreCode(callHandler(expanded ? "onExpand" : "onCollapse", {&node}, result, nullptr),
+             kEventHappened);
 }
 
 // Nodes inside lost their rows with the others; those that count as expanded open again.

@@ -88,7 +88,7 @@ void OS_ListBoxWidget::setEnabled(bool enabled) {
 
 void OS_ListBoxWidget::notify(const String& callback, const Array& args) {
   if (callback == "onChange") {
-    callHandler(callback);
+    ignoreCode(callHandler(callback), kEventHappened);
   } else {
     MacOS_HIViewWidget::notify(callback, args);
   }

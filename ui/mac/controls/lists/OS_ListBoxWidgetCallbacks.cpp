@@ -68,9 +68,10 @@ OSStatus OS_ListBoxWidget::getItemData(DataBrowserItemID id, DataBrowserProperty
 void OS_ListBoxWidget::handleItemNotification(DataBrowserItemID,
                                               DataBrowserItemNotification notification) {
   if (notification == kDataBrowserItemDoubleClicked) {
-    callHandler("onDoubleClick");
+    ignoreCode(callHandler("onDoubleClick"), kEventHappened);
   } else if (notification == kDataBrowserSelectionSetChanged && !closing_ && !settingSelection_) {
-    if (propertyChanged(PropertyID::kSelection)) callHandler("onChange");
+    if (propertyChanged(PropertyID::kSelection))
+      ignoreCode(callHandler("onChange"), kEventHappened);
   }
 }
 

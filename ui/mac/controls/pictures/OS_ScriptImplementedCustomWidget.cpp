@@ -61,7 +61,7 @@ void OS_ScriptImplementedCustomWidget::setBoolValue(bool value) {
 void OS_ScriptImplementedCustomWidget::setValue(const RangeValue& range) {
   const bool changed = std::exchange(range_, range).value != range.value;
   redraw();
-  if (changed) callHandler("onChange");
+  if (changed) ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 OSStatus OS_ScriptImplementedCustomWidget::handleDraw(CarbonUIEvent& event) {

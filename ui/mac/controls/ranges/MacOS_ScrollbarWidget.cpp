@@ -24,7 +24,7 @@ OSStatus MacOS_ScrollbarWidget::handleHit(CarbonUIEvent&, ControlPartCode part) 
 void MacOS_ScrollbarWidget::scrollBy(double distance) {
   endTracking();
   moveValueBy(distance);
-  callHandler("onChanging");
+  ignoreCode(callHandler("onChanging"), kEventHappened);
 }
 
 }  // namespace Wexel

@@ -30,21 +30,22 @@ void ThumbWidget::liveTrackingAction(ControlRef control, ControlPartCode part) {
 void ThumbWidget::finishDrag() {
   if (!endTracking()) return;
   propertyChanged(PropertyID::kValue);
-  callHandler("onChange");
+  ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 void ThumbWidget::moveValueBy(double distance) {
   const double value = getElement().getProperty(PropertyID::kValue).getDouble();
-  getElement().put(PropertyID::kValue, value + distance, nullptr);
+  ignoreCode(getElement().put(PropertyID::kValue, value + distance, nullptr),
+             "the value property clamps what it is given");
 }
 
 OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
   const OSStatus status = event.callNextHandler();
   const bool changed = propertyChanged(PropertyID::kValue);
   if (!isTracking()) {
-    callHandler("onChange");
+    ignoreCode(callHandler("onChange"), kEventHappened);
   } else if (changed) {
-    callHandler("onChanging");
+    ignoreCode(callHandler("onChanging"), kEventHappened);
   }
   return status;
 }

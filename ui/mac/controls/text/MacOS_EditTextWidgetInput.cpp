@@ -37,12 +37,12 @@ void MacOS_EditTextWidget::resetChangeCount() {
 void MacOS_EditTextWidget::reportChanging() {
   propertyChanged(PropertyID::kText);
   propertyChanged(PropertyID::kTextSelection);
-  callHandler("onChanging");
+  ignoreCode(callHandler("onChanging"), kEventHappened);
 }
 
 void MacOS_EditTextWidget::reportChange() {
   resetChangeCount();
-  callHandler("onChange");
+  ignoreCode(callHandler("onChange"), kEventHappened);
 }
 
 void MacOS_EditTextWidget::notify(const String& callback, const Array& args) {
@@ -67,7 +67,7 @@ bool MacOS_EditTextWidget::handleNavigationKey(UIEvent& event, const KeyState& k
 
 // The key goes on to the window, for its default button, and never to the text.
 void MacOS_EditTextWidget::handleReturnKey(UIEvent& event, const KeyState& key) {
-  callHandler("onEnterKey");
+  ignoreCode(callHandler("onEnterKey"), kEventHappened);
   if (hasTextChanged()) reportChange();
   TextViewWidget::handleNavigationKey(event, key);
 }
