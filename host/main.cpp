@@ -31,7 +31,9 @@ constexpr int kKilledBySignal = 128;
 int evaluate(KtScript::Engine& engine, const String& text, const String& fileName,
              const CommandLine& command, const StopSignals& signals) {
   Array args;
-  for (const std::string_view argument : command.args) args.push(String(argument));
+  // Arguments are often paths, so a byte that is no part of a UTF-8 character is kept, as in the
+  // names that the core answers.
+  for (const std::string_view argument : command.args) args.push(String::fromNative(argument));
   ignoreCode(engine.getGlobalObject().putByName("args", args),
              "an engine that cannot take a global cannot run the script either");
 
@@ -51,7 +53,7 @@ int run(const CommandLine& command) {
   String text = command.script;
   String fileName = "-e";
   if (command.action == CommandLine::Action::kRunFile) {
-    fileName = command.script;
+    fileName = String::fromNative(command.script);
     if (Error error; KtScript::FileDisp().readScript(fileName, text, error) != kOk) {
       return report("morvane-run: " + error.getFullText(), kBadUsage);
     }

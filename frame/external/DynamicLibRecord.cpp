@@ -6,6 +6,7 @@
 #include "frame/external/ExternalObjectFactory.h"
 #include "frame/external/FunctionValues.h"
 #include "frame/external/LibraryCall.h"
+#include "frame/external/LibrarySearch.h"
 
 namespace KtObjects {
 
@@ -38,9 +39,7 @@ bool DynamicLibRecord::isEntryPoint(const String& name) {
 }
 
 Code DynamicLibRecord::open(const FileSpec& file, Error* errors) {
-  const CFRef url(CFURLCreateWithFileSystemPath(kCFAllocatorDefault,
-                                                makeCFString(file.getFullPath().view()).get(),
-                                                kCFURLPOSIXPathStyle, false));
+  const CFRef url(createLibraryURL(file, false));
   CFRef bundle(url ? CFBundleCreate(kCFAllocatorDefault, url.get()) : nullptr);
   if (!bundle) return kIOError;
   if (!CFBundleLoadExecutable(bundle.get())) {

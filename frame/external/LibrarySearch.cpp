@@ -52,4 +52,11 @@ Code searchLibrary(const String& specifier, String folders, FileSpec& library) {
   return kOk;
 }
 
+CFURLRef createLibraryURL(const FileSpec& library, bool isFolder) {
+  const std::string path = FileSpec(library.getFullPath()).getNativePath();
+  return CFURLCreateFromFileSystemRepresentation(kCFAllocatorDefault,
+                                                 reinterpret_cast<const uint8_t*>(path.data()),
+                                                 std::ssize(path), isFolder);
+}
+
 }  // namespace KtObjects

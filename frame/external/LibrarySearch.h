@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/corefoundation/CFBundle.h"
 #include "platform/ktcore/FileSpec.h"
 
 namespace KtObjects {
@@ -9,5 +10,9 @@ namespace KtObjects {
 // kSyntaxError without the prefix, kFileNotFound without a library.
 KtCore::Code searchLibrary(const KtCore::String& specifier, KtCore::String folders,
                            KtCore::FileSpec& library);
+
+// A new URL of the library's full path, by its bytes, so that a name that is not UTF-8 names
+// that very file. Null for a path that names no file.
+CFURLRef createLibraryURL(const KtCore::FileSpec& library, bool isFolder);
 
 }  // namespace KtObjects

@@ -29,8 +29,10 @@ bool isFunction(const void* address) {
 
 CFURLRef createURL(const fs::path& path) {
   std::error_code error;
-  return CFURLCreateWithFileSystemPath(kCFAllocatorDefault, makeCFString(path.native()).get(),
-                                       kCFURLPOSIXPathStyle, fs::is_directory(path, error));
+  const std::string& bytes = path.native();
+  return CFURLCreateFromFileSystemRepresentation(kCFAllocatorDefault,
+                                                 reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                 std::ssize(bytes), fs::is_directory(path, error));
 }
 
 // The path is made absolute, or the loader would search the system's folders for a bare name.
@@ -65,8 +67,9 @@ void* CFBundle::function(const std::string& name) {
 
 CFBundleRef CFBundleCreate(CFAllocatorRef, CFURLRef url) {
   if (!url) return nullptr;
-  CFRef path(CFURLCopyFileSystemPath(url, kCFURLPOSIXPathStyle));
-  return path ? createBundle(path.get()->utf8()) : nullptr;
+  uint8_t path[PATH_MAX];
+  if (!CFURLGetFileSystemRepresentation(url, true, path, sizeof path)) return nullptr;
+  return createBundle(reinterpret_cast<const char*>(path));
 }
 
 CFBundleRef CFBundleGetMainBundle() {

@@ -142,19 +142,47 @@ CFStringRef CFURLCopyParameterString(CFURLRef url, std::nullptr_t) {
 CFStringRef CFURLCopyQueryString(CFURLRef url, std::nullptr_t) { return copy(url->parts().query); }
 CFStringRef CFURLCopyFragment(CFURLRef url, std::nullptr_t) { return copy(url->parts().fragment); }
 
-CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPathStyle,
-                                       bool isDirectory) {
-  if (!path || path->units().empty()) return nullptr;
-  std::string text = escapePath(path->utf8());
+namespace {
+
+CFURLRef createFileURL(std::string_view path, bool isDirectory) {
+  if (path.empty()) return nullptr;
+  std::string text = escapePath(path);
   if (isDirectory && !text.ends_with('/')) text += '/';
   return new CFURL(makeCFString(text.starts_with('/') ? "file://" + text : text));
 }
 
-CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle) {
+// The escapes of a path are ASCII, so its text gives its bytes exactly.
+std::optional<std::string> fileSystemBytes(CFURLRef url) {
   const CFURL::Parts& parts = url->parts();
-  if (parts.scheme.value_or(u"file") != u"file" || !parts.path) return nullptr;
+  if (parts.scheme.value_or(u"file") != u"file" || !parts.path) return std::nullopt;
   auto path = unescapePath(makeCFString(*parts.path).get()->utf8());
-  if (!path) return nullptr;
-  if (path->size() > 1 && path->ends_with('/')) path->pop_back();
-  return makeCFString(*path).release();
+  if (path && path->size() > 1 && path->ends_with('/')) path->pop_back();
+  return path;
+}
+
+}  // namespace
+
+CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPathStyle,
+                                       bool isDirectory) {
+  return path ? createFileURL(path->utf8(), isDirectory) : nullptr;
+}
+
+CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle) {
+  const std::optional<std::string> path = fileSystemBytes(url);
+  return path ? makeCFString(*path).release() : nullptr;
+}
+
+CFURLRef CFURLCreateFromFileSystemRepresentation(CFAllocatorRef, const uint8_t* buffer,
+                                                 CFIndex length, bool isDirectory) {
+  if (!buffer || length <= 0) return nullptr;
+  return createFileURL({reinterpret_cast<const char*>(buffer), static_cast<size_t>(length)},
+                       isDirectory);
+}
+
+bool CFURLGetFileSystemRepresentation(CFURLRef url, bool, uint8_t* buffer, CFIndex maxLength) {
+  const std::optional<std::string> path = url ? fileSystemBytes(url) : std::nullopt;
+  if (!path || !buffer || std::ssize(*path) >= maxLength) return false;
+  std::ranges::copy(*path, buffer);
+  buffer[path->size()] = 0;
+  return true;
 }

@@ -69,3 +69,11 @@ CFURLRef CFURLCreateWithFileSystemPath(CFAllocatorRef, CFStringRef path, CFURLPa
 
 // The path with its escapes replaced and no trailing slash. Null when the URL names no file.
 CFStringRef CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle);
+
+// The same for the path's bytes, which need not be UTF-8, as the system's calls take them. Get
+// writes the path and a NUL, and answers false when the URL names no file or the path does not
+// fit in `maxLength` bytes.
+CFURLRef CFURLCreateFromFileSystemRepresentation(CFAllocatorRef, const uint8_t* buffer,
+                                                 CFIndex length, bool isDirectory);
+bool CFURLGetFileSystemRepresentation(CFURLRef url, bool resolveAgainstBase, uint8_t* buffer,
+                                      CFIndex maxLength);

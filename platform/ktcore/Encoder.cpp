@@ -196,6 +196,18 @@ const Encoder& Encoder::getUtf8() { return kUtf8; }
 
 const Encoder& Encoder::getUtf8KeepingBytes() { return kUtf8KeepingBytes; }
 
+bool Encoder::keepsEveryUnit(const String& text) {
+  for (int32_t at = 0; at < text.length(); ++at) {
+    const char16_t unit = text[at];
+    if (isHighSurrogate(unit) && isLowSurrogate(text[at + 1])) {
+      ++at;
+    } else if (isSurrogate(unit) && (unit < kFirstEscapedByte || unit > kLastEscapedByte)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 const Encoder& Encoder::getBinary() { return kBinary; }
 
 const Encoder& Encoder::getSystem() { return kLatin1; }

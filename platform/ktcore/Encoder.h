@@ -22,6 +22,11 @@ class Encoder {
   // such a surrogate is written as that byte again. Nothing is malformed.
   static const Encoder& getUtf8KeepingBytes();
 
+  // Whether getUtf8KeepingBytes writes `text` as it stands: false when it holds a lone surrogate
+  // that is no escaped byte, which would be written as U+FFFD, so that as a name it would name
+  // another file.
+  static bool keepsEveryUnit(const String& text);
+
   // "BINARY": one unit per byte, NUL included. A unit above 255 is written as its low byte.
   static const Encoder& getBinary();
 

@@ -24,8 +24,9 @@ fs::path withoutTrailingSlash(const fs::path& path) {
 }  // namespace
 
 std::string FileSpec::getNativePath() const {
-  std::string path = path_.utf8();
-  if (path.find('\0') != std::string::npos) return {};
+  std::optional<std::string> native = path_.toNative();
+  if (!native) return {};
+  std::string path = std::move(*native);
   if (path.starts_with(kFileScheme)) path.erase(0, kFileScheme.size());
 
   const char* home = std::getenv("HOME");
@@ -35,20 +36,20 @@ std::string FileSpec::getNativePath() const {
 
 String FileSpec::getFullPath() const {
   std::error_code ignored;
-  return fs::absolute(getNativePath(), ignored).native();
+  return String::fromNative(fs::absolute(getNativePath(), ignored).native());
 }
 
 String FileSpec::getResolvedPath() const {
   std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(getFullPath().utf8(), error);
-  return error ? getFullPath() : resolved.native();
+  const fs::path resolved = fs::weakly_canonical(FileSpec(getFullPath()).getNativePath(), error);
+  return error ? getFullPath() : String::fromNative(resolved.native());
 }
 
 String FileSpec::getAbsoluteURI(bool resolved) const {
   constexpr std::string_view kKept = "-._~/!$&'()*+,;=:@";
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string uri = "file://";
-  for (const char byte : (resolved ? getResolvedPath() : getFullPath()).utf8()) {
+  for (const char byte : FileSpec(resolved ? getResolvedPath() : getFullPath()).getNativePath()) {
     const auto unit = static_cast<unsigned char>(byte);
     const bool isLetter = (unit | 0x20) >= 'a' && (unit | 0x20) <= 'z';
     const bool isDigit = unit >= '0' && unit <= '9';
@@ -64,22 +65,22 @@ String FileSpec::getAbsoluteURI(bool resolved) const {
 }
 
 String FileSpec::getName() const {
-  return withoutTrailingSlash(getNativePath()).filename().native();
+  return String::fromNative(withoutTrailingSlash(getNativePath()).filename().native());
 }
 
 String FileSpec::getExtension() const {
-  return String(withoutTrailingSlash(getNativePath()).extension().native()).substr(1);
+  return String::fromNative(withoutTrailingSlash(getNativePath()).extension().native()).substr(1);
 }
 
 FileSpec FileSpec::getParent() const {
   const fs::path parent = withoutTrailingSlash(getNativePath()).parent_path();
-  return FileSpec(parent.empty() ? "." : parent.native());
+  return FileSpec(parent.empty() ? "." : String::fromNative(parent.native()));
 }
 
 FileSpec FileSpec::applyPath(const String& path) const {
   const fs::path other = FileSpec(path).getNativePath();
   if (other.empty()) return path.empty() ? *this : FileSpec();
-  return FileSpec((getNativePath() / other).native());
+  return FileSpec(String::fromNative((getNativePath() / other).native()));
 }
 
 Code FileSpec::resolveInPlace() {

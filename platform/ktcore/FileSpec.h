@@ -21,7 +21,8 @@ class FileSpec {
   String getFullPath() const;
   String getResolvedPath() const;
 
-  // What the system's calls take. Empty, which names nothing, for a path with a NUL in it.
+  // What the system's calls take: the bytes of the path, which need not be UTF-8 (see
+  // String::toNative). Empty, which names nothing, for a text that names no file.
   std::string getNativePath() const;
 
   // "file://" and the full path, or with `resolved` the resolved one, with the characters that a

@@ -9,12 +9,13 @@ namespace KtCore::FileUtils {
 
 FileSpec getCurrentDir() {
   std::error_code ignored;
-  return FileSpec(std::filesystem::current_path(ignored).native());
+  return FileSpec(String::fromNative(std::filesystem::current_path(ignored).native()));
 }
 
 FileSpec getStartupDir() {
   std::error_code ignored;
-  return FileSpec(std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().native());
+  return FileSpec(String::fromNative(
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().native()));
 }
 
 Code remove(const FileSpec& file) {

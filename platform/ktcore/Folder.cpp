@@ -9,14 +9,14 @@
 namespace KtCore {
 
 bool FileFilter::matches(const String& name) const {
-  return fnmatch(pattern_.utf8().c_str(), name.utf8().c_str(), 0) == 0;
+  return fnmatch(pattern_.utf8().c_str(), name.toNative().value_or("").c_str(), 0) == 0;
 }
 
 Code Folder::iterate(const FileSpec& folder, FileFilter& filter) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder.getNativePath(), error), end;
        !error && entry != end; entry.increment(error)) {
-    const FileSpec item(entry->path().native());
+    const FileSpec item(String::fromNative(entry->path().native()));
     Code code = kOk;
     if (item.isFolder()) {
       code = filter.visitFolder(item);

@@ -42,6 +42,17 @@ std::string String::encode(const Encoder& encoder) const { return encoder.encode
 
 std::string String::utf8() const { return encode(Encoder::getUtf8()); }
 
+String String::fromNative(std::string_view bytes) {
+  return Encoder::getUtf8KeepingBytes().decode(bytes);
+}
+
+std::optional<std::string> String::toNative() const {
+  if (units_.find(u'\0') != std::u16string::npos || !Encoder::keepsEveryUnit(*this)) {
+    return std::nullopt;
+  }
+  return encode(Encoder::getUtf8KeepingBytes());
+}
+
 int32_t String::find(const String& text, int32_t from) const {
   return toPosition(units_.find(text.units_, std::max(from, 0)));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ class String {
   static String decode(std::string_view bytes, const Encoder& encoder);
   std::string encode(const Encoder& encoder) const;
   std::string utf8() const;
+
+  // Names on disk and the host's arguments, which need not be UTF-8: every byte is kept
+  // (Encoder::getUtf8KeepingBytes), so that the text names that very file.
+  static String fromNative(std::string_view bytes);
+  // None for a text that names no file: one that holds a NUL, or a lone surrogate that is no
+  // escaped byte (Encoder::keepsEveryUnit).
+  std::optional<std::string> toNative() const;
 
   int32_t length() const { return static_cast<int32_t>(units_.size()); }
   bool empty() const { return units_.empty(); }

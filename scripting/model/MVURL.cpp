@@ -18,8 +18,11 @@ QSession librarySession() {
   return session ? share<QSession>(session->GetRef()) : QSession();
 }
 
+// Written as the core writes names, so that an escaped byte is that byte again. A text that the
+// core would not keep as it stands makes no URL, as a text without a scheme makes none.
 void fromText(QURL& url, const KtCore::String& location) {
-  url = QURL(librarySession(), location.utf8().c_str());
+  const std::optional<std::string> bytes = location.toNative();
+  url = bytes ? QURL(librarySession(), bytes->c_str()) : QURL();
 }
 
 // The core keeps each part in its own field, and makes no URL where a part cannot be kept there.

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "platform/ktcore/File.h"
 #include "platform/ktcore/FileUtils.h"
@@ -76,6 +78,34 @@ TEST(FileSpec, ResolvesLinksAndWalksFolders) {
   EXPECT_EQ(Folder::iterate(here, names), kOk);
   EXPECT_EQ(names.seen, (std::set<String>{"link.js", "sub/"}));
   EXPECT_EQ(Folder::iterate(FileSpec("absent"), names), kFileNotFound);
+}
+
+TEST(FileSpec, NamesThatAreNotUtf8NameThatVeryFile) {
+  struct Names : FileFilter {
+    using FileFilter::FileFilter;
+    Code visitFile(const FileSpec& file) override {
+      seen.push_back(file.getName());
+      return kOk;
+    }
+    Code visitFolder(const FileSpec&) override { return kOk; }
+    std::vector<String> seen;
+  } names("o*");
+
+  mkdir("odd\xFF", 0700);
+  std::ofstream("odd\xFF/o\xFE.txt");
+  std::ofstream("odd\xFF/o\xEF\xBF\xBD.txt");
+  const FileSpec folder = FileUtils::getCurrentDir().applyPath(u"odd\xDCFF");
+  ASSERT_TRUE(folder.isFolder());
+  EXPECT_EQ(Folder::iterate(folder, names), kOk);
+  std::ranges::sort(names.seen);
+  EXPECT_EQ(names.seen, (std::vector<String>{u"o\xDCFE.txt", u"o\xFFFD.txt"}));
+  EXPECT_EQ(folder.applyPath(names.seen[0]).getNativePath().substr(folder.getNativePath().size()),
+            "/o\xFE.txt");
+  EXPECT_EQ(folder.getName(), u"odd\xDCFF");
+  EXPECT_TRUE(folder.getAbsoluteURI(false).endsWith(u"/odd%FF"));
+  EXPECT_FALSE(folder.applyPath(u"o\xD800.txt").exists())
+      << "names no file, never o\xEF\xBF\xBD.txt";
+  EXPECT_EQ(FileSpec(u"o\xDC41").getNativePath(), "");
 }
 
 }  // namespace

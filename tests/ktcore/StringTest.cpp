@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/ktcore/Encoder.h"
 
@@ -38,6 +40,20 @@ TEST(String, Utf8KeepingBytesGivesBackEveryByteItRead) {
   // The low half of a pair is no byte, and other lone surrogates are replaced as in UTF-8.
   EXPECT_EQ(keeping.encode(String(u"\xD800\xDC80")), "\xF0\x90\x82\x80");
   EXPECT_EQ(keeping.encode(String(u"\xDC41\xD800")), "\xEF\xBF\xBD\xEF\xBF\xBD");
+
+  // So as a name such a text names no file, and neither does one with a NUL.
+  const std::pair<std::u16string_view, std::optional<std::string_view>> names[] = {
+      {u"a\xDCFF.txt", "a\xFF.txt"},  {u"a\xD800\xDC80", "a\xF0\x90\x82\x80"},
+      {u"a\xD800.txt", std::nullopt}, {u"a\xDC41", std::nullopt},
+      {u"a\xDC7F", std::nullopt},     {u"a\xDBFF", std::nullopt},
+      {u"a\xDD00", std::nullopt},     {u"a\0.png"sv, std::nullopt},
+      {u"caf\xE9", "caf\xC3\xA9"}};
+  for (const auto& [text, bytes] : names) {
+    EXPECT_EQ(String(text).toNative(), bytes) << String(text);
+    if (bytes) {
+      EXPECT_EQ(String::fromNative(*bytes), text);
+    }
+  }
 }
 
 TEST(String, EncodersRoundTrip) {

@@ -57,10 +57,19 @@ test("each part of a URL made from parts stays in its own field", function () {
    // The core would read a part only up to its NUL.
    ["morvane", "localhost", "", "/NU/secret.txt\0.png", "", ""], ["morvane", "h", "80\0/Z", "/P/", "", ""],
    ["morvane", "evil\0@x", "", "/P/", "", ""], ["morvane\0x", "h", "", "/P/", "", ""],
-   ["morvane", "h", "", "/P/", "v=1\0", ""], ["morvane", "h", "", "/P/", "", "top\0"]
+   ["morvane", "h", "", "/P/", "v=1\0", ""], ["morvane", "h", "", "/P/", "", "top\0"],
+   // Or once its escapes are replaced; and a port is a number.
+   ["morvane", "h", "", "/NU/secret.txt%00.png", "", ""], ["morvane", "h", "", "/NU%00zz/a", "", ""],
+   ["morvane", "loc%00alhost", "", "/P/", "", ""], ["morvane", "h", "", "/P/", "version=1%00x", ""],
+   ["morvane", "h", "", "/P/", "", "t%00"], ["morvane", "h", "80%00", "/P/", "", ""],
+   ["morvane", "h", "80%2FNU", "/P/", "", ""], ["morvane", "h", "8a", "/P/", "", ""]
   ].forEach(function (parts) {
     assertThrows(47, function () { make(parts); }, parts.join(" "));
   });
+  ["morvane://localhost/NU/secret.txt%00.png", "morvane://localhost/NU%00zz/", "morvane://h:80%00/P/",
+   "morvane://h:80%2FNU/P/", "file:///tmp/a%00.png", "morvane://h/P/?version=1%00"
+  ].forEach(function (text) { assertEqual(new MVURL(text).isValid, false, text); });
+  assertEqual(make(["morvane", "h", "", "/P/a%2500", "", ""]).fileName, "a%00");
 });
 
 test("parents and crumbs", function () {

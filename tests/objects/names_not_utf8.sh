@@ -21,3 +21,17 @@ js 'check(project.checkIn(assets(root), "Odd names", [Flag.ALL_LEVELS]));
     });'
 cmp $'ann/a\xff.txt' $'ann/a\xff.txt.copy'
 cmp $'ann/a\xfe.txt' $'ann/a\xfe.txt.copy'
+
+# A lone surrogate that escapes no byte names no file, never the one whose name holds U+FFFD.
+printf other > $'ann/a\xef\xbf\xbd.txt'
+js 'var empty = project.createFolder(root, "", []).status.statusCode;
+    var top = asset(root).url.replicaPathNoPrefix.replace(/\/$/, "");
+    ["\ud800", "\udc41", "\udc7f"].forEach(function (odd) {
+      assertThrows(47, function () { MVSession.getURLForFilePath(top + "/a" + odd + ".txt"); }, escape(odd));
+      assertThrows(47, function () { new MVURL("morvane", "localhost", "", "/Art/a" + odd + ".txt", "", ""); }, escape(odd));
+      assertEqual(new MVURL("morvane://localhost/Art/a" + odd + ".txt").isValid, false, escape(odd));
+      assertFails(empty, project.createFolder(root, "x" + odd, []), escape(odd));
+    });
+    var known = new MVURL("morvane://localhost/Art/a\udcff.txt");
+    assertEqual(check(project.getAssetForURL(known, [])).asset.existsServer, true);'
+[[ -z $(find ann -name 'x*') ]] || fail "a folder was made: $(find ann -name 'x*')"

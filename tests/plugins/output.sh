@@ -25,3 +25,9 @@ cp "$(dirname "$(command -v morvane-run)")/Plugins/Probe.framework/Probe.so" Cop
 expect 0 'error 45, function 4:kept' morvane-run -e 'new ExternalObject("lib:Probe");
   var code; try { new ExternalObject("lib:Copy.framework") } catch (error) { code = error.number }
   print("error ", code, ", ", typeof Box, " ", new Box("kept").label)'
+
+# A library in a folder whose name is not UTF-8 is found and loaded there.
+mkdir $'odd\xff'
+cp -r "$(dirname "$(command -v morvane-run)")/Plugins/Probe.framework" $'odd\xff/'
+expect 0 '*kept' morvane-run -e 'new ExternalObject("lib:" + args[0] + "/Probe.framework");
+  print(new Box("kept").label)' $'odd\xff'

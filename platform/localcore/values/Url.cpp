@@ -173,6 +173,16 @@ std::string UrlParts::text() const {
 
 Url::Url(std::string_view text) : text_(text), parts_(UrlParts::split(text)) {
   if (parts_.scheme.empty()) fail(StatusCode::kIllegalUrl, inQuotes(text) + " is no URL");
+  // Names, paths and values end at a NUL, so a part holding one would name something else.
+  const std::string escaped[] = {parts_.host.value_or(""), parts_.port, parts_.path, parts_.query,
+                                 parts_.fragment};
+  if (std::ranges::any_of(
+          escaped, [](const std::string& part) { return unescape(part).find('\0') != npos; })) {
+    fail(StatusCode::kIllegalUrl, inQuotes(text) + " holds an escaped NUL");
+  }
+  if (!std::ranges::all_of(parts_.port, [](char c) { return c >= '0' && c <= '9'; })) {
+    fail(StatusCode::kIllegalUrl, "The port " + inQuotes(parts_.port) + " is no number");
+  }
 }
 
 Ref<Url> Url::ofFile(const std::string& absolutePath, bool isFolder) {

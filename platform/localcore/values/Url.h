@@ -36,7 +36,8 @@ class Url : public Object {
  public:
   using Kind = QCURL;
 
-  // Fails without a scheme.
+  // Fails without a scheme, with a part that holds an escaped NUL, or with a port that is no
+  // number.
   explicit Url(std::string_view text);
   explicit Url(const UrlParts& parts) : Url(parts.text()) {}
 

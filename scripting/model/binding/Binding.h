@@ -23,7 +23,7 @@ enum class Mismatch {
   kType,          // another data type
   kContent,       // an object of another class, no array, a size beyond its data
   kNegativeSize,  // counts as a failed allocation
-  kHoldsNul,      // a text that the core would read cut short at its NUL
+  kNotKept,       // a text that the core would not keep as it stands (see coreText)
 };
 
 struct Parameter {

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kMaxListLength = 65536;
 
 Mismatch testText(const Variant& value) {
-  return holdsNul(value.getString()) ? Mismatch::kHoldsNul : Mismatch::kNone;
+  return reachesCoreWhole(value.getString()) ? Mismatch::kNone : Mismatch::kNotKept;
 }
 
 }  // namespace
@@ -28,8 +28,12 @@ bool holdsNul(const KtCore::String& text) {
   return text.view().find(u'\0') != std::u16string_view::npos;
 }
 
+bool reachesCoreWhole(const KtCore::String& text) {
+  return !holdsNul(text) && Encoder::keepsEveryUnit(text);
+}
+
 QString coreText(const KtCore::String& text) {
-  if (holdsNul(text)) throw UnfitArgument();
+  if (!reachesCoreWhole(text)) throw UnfitArgument();
   return QString(text.chars());
 }
 

@@ -39,10 +39,12 @@ struct AnyText {
   orvex::q::QString text;
 };
 
-// The core's copy of a script's text. The core reads a text up to its first NUL, so one that holds
-// a NUL is refused with UnfitArgument: cut short, it would name another path, part, namespace or
-// value than the script gave. Every text that scripts hand to the core is made here.
+// The core's copy of a script's text. The core reads a text up to its first NUL, and writes a lone
+// surrogate that escapes no byte as U+FFFD, so a text holding either is refused with
+// UnfitArgument: changed, it would name another path, part, namespace or value than the script
+// gave. Every text that scripts hand to the core is made here.
 orvex::q::QString coreText(const KtCore::String& text);
+bool reachesCoreWhole(const KtCore::String& text);
 bool holdsNul(const KtCore::String& text);
 
 // A new plain object of the current engine; undefined when it cannot be made.

@@ -39,10 +39,11 @@ KtCore::LivePropertyManager makeManager(const Conventions& conventions,
   return KtCore::LivePropertyManager(table);
 }
 
-// A name with a NUL goes on as the empty name, which the core refuses as it refuses any bad name.
+// A name that the core would not keep goes on as the empty name, which the core refuses as it
+// refuses any bad name.
 Mismatch test(const Binding& form, int32_t index, ProductObject& object, const Array& args) {
   const Mismatch mismatch = form.parameters[index].test({object, args, index});
-  return mismatch == Mismatch::kHoldsNul && form.nameArgument == index ? Mismatch::kNone : mismatch;
+  return mismatch == Mismatch::kNotKept && form.nameArgument == index ? Mismatch::kNone : mismatch;
 }
 
 bool acceptsAll(const Binding& form, ProductObject& object, const Array& args) {
@@ -70,7 +71,7 @@ Code askGuard(const Binding& row, int32_t position, ProductObject& object, const
 }
 
 Binding::Values invoke(const Binding& row, ProductObject& object, const Array& args) {
-  if (!row.nameArgument || std::ranges::count(args[*row.nameArgument].getString(), u'\0') == 0) {
+  if (!row.nameArgument || reachesCoreWhole(args[*row.nameArgument].getString())) {
     return row.function(object, args);
   }
   Array withEmptyName = args;
@@ -171,7 +172,7 @@ PropertyTable::Exit PropertyTable::checkArguments(const Binding& form, ProductOb
       case Mismatch::kNone: break;
       case Mismatch::kType: return {form.wrongType, records(form, kRecordType)};
       case Mismatch::kContent:
-      case Mismatch::kHoldsNul: return {KtCore::kWrongArgumentType, false};
+      case Mismatch::kNotKept: return {KtCore::kWrongArgumentType, false};
       case Mismatch::kNegativeSize: return {KtCore::kRuntimeFailure};
     }
   }
