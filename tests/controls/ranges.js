@@ -116,3 +116,61 @@ withPalette("a bound that is no number holds no value back", function () {}, fun
   dialog.show();
   assertEqual(shown, 1000, "given to a new widget");
 });
+
+// The values follow the property's own steps, however little of them the control can hold.
+function modelWrite(model, member, number) {
+  if (member === "value") {
+    model.value = model.minvalue > number ? model.minvalue : number > model.maxvalue ? model.maxvalue : number;
+  } else if (member === "minvalue") {
+    if (number > model.value) model.value = number;
+    if (number > model.maxvalue) model.maxvalue = number;
+    model.minvalue = number;
+  } else {
+    if (model.value > number) model.value = number;
+    if (model.minvalue > number) model.minvalue = number;
+    model.maxvalue = number;
+  }
+}
+
+function readRange(control) { return [control.minvalue, control.value, control.maxvalue]; }
+
+withPalette("bounds far out and infinite keep the value as given", function () {}, function (window) {
+  var hidden = new Window("palette", "Never shown");
+  [["slider", "minvalue", Infinity, [Infinity, Infinity, Infinity], ["onChange Infinity"]],
+   ["slider", "maxvalue", -Infinity, [-Infinity, -Infinity, -Infinity], ["onChange -Infinity"]],
+   ["slider", "maxvalue", 1e12, [0, 30, 1e12], []], ["slider", "minvalue", -1e12, [-1e12, 30, 100], []],
+   ["scrollbar", "maxvalue", 1e12, [0, 30, 1e12], []], ["slider", "value", 123456789.25, [0, 100, 100], ["onChange 100"]]
+  ].forEach(function (row) {
+    [window, hidden].forEach(function (parent) {
+      var control = logValues(parent.add(row[0], undefined, 30, 0, 100));
+      control[row[1]] = row[2];
+      assertEqual(readRange(control), row[3], row.slice(0, 3).join(" "));
+      if (parent === window) assertLog(row[4], row.slice(0, 3).join(" "));
+      log = [];
+    });
+  });
+  var wide = window.add("slider", undefined, 30, 0, 1e12);
+  wide.value = 123456789.25;
+  assertEqual(readRange(wide), [0, 123456789.25, 1e12]);
+
+  var numbers = [0, 1, -1, 30, 0.123, 99.5, 100, 1e12, -1e12, 3e9, Infinity, -Infinity];
+  var seed = 7;
+  function pick(list) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return list[seed % list.length];
+  }
+  [window, hidden].forEach(function (parent) {
+    ["slider", "scrollbar"].forEach(function (kind) {
+      var control = parent.add(kind, undefined, 30, 0, 100);
+      var model = {value: 30, minvalue: 0, maxvalue: 100};
+      for (var i = 0; i < 250; i++) {
+        var member = pick(["value", "minvalue", "maxvalue"]), number = pick(numbers);
+        control[member] = number;
+        modelWrite(model, member, number);
+        assertEqual(readRange(control), [model.minvalue, model.value, model.maxvalue],
+                    kind + " write " + i + ": " + member + " = " + number);
+      }
+    });
+  });
+  log = [];
+});

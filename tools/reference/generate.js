@@ -25,7 +25,8 @@ var ACTUAL_TYPES = {
   "bounds Bounds":
       "Bounds [left, top, right, bottom]: a window's content area on the screen; any other " +
       "element's place in its parent, from the top left of a window's content or of a group, " +
-      "and inside a panel from within its frame, below its title",
+      "and inside a panel from just inside its frame line, which runs through the middle of its " +
+      "title: a child placed at the top covers the lower half of the title",
   "Morvane/debugLevel": "number, 0 to 2, while a host call runs the script; undefined elsewhere",
   "preferenceState MVPrefernceState":
       "number, one of MVPreferenceStateConstants (declared MVPrefernceState)",

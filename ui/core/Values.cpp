@@ -8,6 +8,8 @@ struct {
   void* userData = nullptr;
 } scriptCaller;
 
+uint64_t scriptCalls = 0;
+
 void checkInteger(const Variant& value) {
   throwIfFailed(value.validate(Variant::Type::kNumber));
   checkFinite(value);
@@ -70,6 +72,7 @@ void setScriptMethodCallback(ScriptMethodCallback callback, void* userData) {
 
 Code callScriptMethod(const Variant& object, const String& method, const Array& args,
                       Variant& result, Error* errors) {
+  noteScriptCall();
   if (!scriptCaller.callback) {
     if (errors) errors->push(kCannotCall, method);
     return kCannotCall;
@@ -77,5 +80,9 @@ Code callScriptMethod(const Variant& object, const String& method, const Array& 
   return scriptCaller.callback(scriptCaller.userData, object, method.utf8().c_str(), args, result,
                                errors);
 }
+
+void noteScriptCall() { ++scriptCalls; }
+
+uint64_t scriptCallCount() { return scriptCalls; }
 
 }  // namespace Wexel

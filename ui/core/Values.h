@@ -50,4 +50,10 @@ void setScriptMethodCallback(ScriptMethodCallback callback, void* userData);
 Code callScriptMethod(const Variant& object, const String& method, const Array& args,
                       Variant& result, Error* errors);
 
+// Counts the times that the toolkit has handed control to a script: handlers, listeners and a
+// script's own objects. Whatever was learned about the elements before may be out of date once
+// the count has moved. Host thread only.
+void noteScriptCall();
+uint64_t scriptCallCount();
+
 }  // namespace Wexel

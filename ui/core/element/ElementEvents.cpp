@@ -1,6 +1,7 @@
 // Callbacks and events, the keyboard focus, and enabling and showing whole containers.
 
 #include "platform/ktcore/ScopeGuard.h"
+#include "ui/core/Values.h"
 #include "ui/core/element/ElementBase.h"
 #include "ui/events/KeyState.h"
 #include "ui/events/WlEventTarget.h"
@@ -23,6 +24,7 @@ Code ElementBase::fireEvent(const String& callback, const Array& args, Variant& 
 
   const String name = callback.empty() ? getDefaultEventName() : callback;
   const KtCore::ScopedValue running(root->runningHandlers_, root->runningHandlers_ + 1);
+  noteScriptCall();
   traceHandlerCall(name);
   const Code code = invoke(name, args, result, errors);
   traceHandlerCall(name, code == kOk ? "handled" : "not handled");
@@ -38,6 +40,7 @@ Code ElementBase::dispatchEvent(WlEventObject& event, Variant& result) {
   const Ref self = this;
   const Ref root = &getRoot();
   const KtCore::ScopedValue running(root->runningHandlers_, root->runningHandlers_ + 1);
+  noteScriptCall();
   traceEventObject(event);
   const Code code = KtObjects::dispatchEvent(*this, event, result);
   if (event.isDefaultPrevented()) {

@@ -76,7 +76,9 @@ LayoutPass::LayoutPass(ElementBase& container, LayoutMode mode, bool strict)
       mode_(mode),
       strict_(strict),
       settings_(readSettings()),
-      children_(container.getChildren()) {}
+      children_(container.getChildren()) {
+  LayoutSession::forget(container);
+}
 
 void LayoutPass::layout() {
   measureChildren();
@@ -96,6 +98,7 @@ void LayoutPass::layout() {
   }
   applyMarginOverlap(overlap);
   fitForcedWindow();
+  noteStretched();
 }
 
 void LayoutPass::layoutVersion2() {
@@ -107,6 +110,7 @@ void LayoutPass::layoutVersion2() {
   applyChildBounds();
   if (!children_.empty()) writeOwnSize(PropertyID::kPreferredSize, content);
   fitForcedWindow();
+  noteStretched();
 }
 
 void LayoutPass::resize() {
@@ -229,7 +233,7 @@ Variant LayoutPass::sizeToArrange(ElementBase& child) {
   }
 
   Variant size;
-  if (child.isContainer()) {
+  if (child.isContainer() && !isArrangedAlready(child)) {
     Error errors;
     throwIfFailed(layoutElement(child, mode_, strict_, &errors), std::move(errors));
     if (mode_ != LayoutMode::kInitial) size = child.getProperty(PropertyID::kPreferredSize);
@@ -289,8 +293,9 @@ void LayoutPass::arrangeContentOf(ElementBase& child, const LayoutChildRecord& r
   Error errors;
   if (mode_ == LayoutMode::kResizing) {
     throwIfFailed(resizeElement(child, strict_, &errors), std::move(errors));
-  } else if (record.horizontal.alignment == Alignment::kFill ||
-             record.vertical.alignment == Alignment::kFill) {
+  } else if ((record.horizontal.alignment == Alignment::kFill ||
+              record.vertical.alignment == Alignment::kFill) &&
+             !LayoutSession::isStretchedInPlace(child)) {
     throwIfFailed(layoutElement(child, LayoutMode::kStretched, strict_, &errors),
                   std::move(errors));
   }
@@ -316,6 +321,18 @@ void LayoutPass::applyMarginOverlap(const PerAxis<Sides>& overlap) {
     throwIfFailed(container_->putByName(kMarginOverlap, sides));
   } else if (Member member; container_->getIDForName(kMarginOverlap, member) == kOk) {
     ignoreCode(container_->deleteID(member.id), "a member that is gone needs no deleting");
+  }
+}
+
+// A stretched pass of a child that was stretched into the same size already would arrange it in
+// the same way again.
+bool LayoutPass::isArrangedAlready(ElementBase& child) const {
+  return mode_ == LayoutMode::kStretched && LayoutSession::isStretchedInPlace(child);
+}
+
+void LayoutPass::noteStretched() {
+  if (mode_ == LayoutMode::kStretched && container_->isAlive()) {
+    LayoutSession::noteStretched(*container_);
   }
 }
 

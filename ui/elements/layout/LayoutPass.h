@@ -5,6 +5,7 @@
 #include "ui/core/element/ElementBase.h"
 #include "ui/elements/layout/LayoutChildRecord.h"
 #include "ui/elements/layout/LayoutElement.h"
+#include "ui/elements/layout/LayoutSession.h"
 
 namespace Wexel {
 
@@ -33,6 +34,7 @@ class LayoutPass {
   void measureChildren();
   LayoutChildRecord measureChild(ElementBase& child, const PerAxis<Alignment>& defaultAlignment);
   Variant sizeToArrange(ElementBase& child);
+  bool isArrangedAlready(ElementBase& child) const;
   Extents occupiedExtents() const;
   Extents getContainerSize(Extents natural) const;
 
@@ -41,7 +43,9 @@ class LayoutPass {
   void writeOwnSize(int32_t id, const Extents& content);
   void applyMarginOverlap(const PerAxis<Sides>& overlap);
   void fitForcedWindow();
+  void noteStretched();
 
+  LayoutSession session_;
   Ref<ElementBase> container_;
   LayoutMode mode_;
   bool strict_;

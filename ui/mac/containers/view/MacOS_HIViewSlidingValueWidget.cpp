@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ktcore/ScopeGuard.h"
+
 namespace Wexel {
 namespace {
 
@@ -50,10 +52,13 @@ void MacOS_HIViewSlidingValueWidget::setValue(const RangeValue& asked) {
   keepUnlessNaN(value.value, present.value);
   widenUnlessNumber(value.minimum, present.minimum, value.value, /*isMinimum=*/true);
   widenUnlessNumber(value.maximum, present.maximum, value.value, /*isMinimum=*/false);
+  ControlRef control = getControl();
+  const KtCore::ScopedValue setting(settingValue_, true);
+  const KtCore::ScopedValue keeping(keepsValue_,
+                                    toUnits(value.value) == GetControl32BitValue(control));
   const bool rangeChanged = value.minimum != range_.minimum || value.maximum != range_.maximum;
   range_ = value;
   if (rangeChanged) updateScale();
-  ControlRef control = getControl();
   SetControl32BitMinimum(control,
                          std::min(toUnits(value.minimum), GetControl32BitMinimum(control)));
   SetControl32BitMaximum(control,

@@ -23,6 +23,13 @@ class MacOS_HIViewSlidingValueWidget : public MacOS_HIViewWidget {
  protected:
   using MacOS_HIViewWidget::MacOS_HIViewWidget;
 
+  // True while `setValue` writes the control. The element then holds the values as they were
+  // given, which the control holds only as far as its units reach: what it reports meanwhile is
+  // no news to the element. `keepsValue` tells whether the value stayed the same, and only the
+  // control's units for it moved with a new range.
+  bool isSettingValue() const { return settingValue_; }
+  bool keepsValue() const { return keepsValue_; }
+
  private:
   void updateScale();
   int32_t toUnits(double value) const;
@@ -32,6 +39,8 @@ class MacOS_HIViewSlidingValueWidget : public MacOS_HIViewWidget {
   int32_t scaleExponent_ = 0;
   Deltas deltas_;
   std::optional<int32_t> trackingStart_;
+  bool settingValue_ = false;
+  bool keepsValue_ = false;
 };
 
 }  // namespace Wexel

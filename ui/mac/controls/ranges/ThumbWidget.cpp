@@ -41,6 +41,11 @@ void ThumbWidget::moveValueBy(double distance) {
 
 OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
   const OSStatus status = event.callNextHandler();
+  if (isSettingValue()) {
+    if (!keepsValue())
+      ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
+    return status;
+  }
   const bool changed = propertyChanged(PropertyID::kValue);
   if (!isTracking()) {
     ignoreCode(callHandler("onChange"), kEventHappened);
