@@ -114,6 +114,9 @@ test("text is measured in the element's font or in another", function () {
   assertThrows(41, function () { g.measureString("a", undefined, -1); });
   assertThrows(510, function () { g.font = "Missing"; });
   assertThrows(511, function () { g.font = "Times - Bold : 12"; });
+  assertThrows(19, function () { g.font = undefined; });
+  var bad = assertThrows(19, function () { g.font = "Times:0"; });
+  assert(String(bad).indexOf("Times:0") >= 0, "the bad font is named: " + bad);
 });
 
 test("a graphics object whose element is gone fails", function () {

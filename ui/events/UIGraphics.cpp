@@ -270,9 +270,15 @@ UIFont* UIGraphics::getFont() const { return getWidget().getGState().getFont(); 
 void UIGraphics::setFont(const Variant& value) {
   getWidget();  // its absence is reported before a bad font
   Ref<UIFont> font = value.as<UIFont>();
-  // Why the font could not be made is the script's error, as for newFont itself.
   if (!font) {
-    font = makeFont({value});
+    try {
+      font = makeFont({value});
+    } catch (const RuntimeError& error) {
+      // A family or style that the platform lacks is the script's to know, as for newFont; any
+      // other fault of the description is a bad value, named in the error.
+      const Code code = error.getCode();
+      if (code == kInvalidFontName || code == kInvalidFontStyle) throw;
+    }
     if (!font) throw RuntimeError(kBadArgument, value);
   }
   getWidget().getGState().setFont(font.get());
