@@ -41,11 +41,8 @@ void ThumbWidget::moveValueBy(double distance) {
 
 OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
   const OSStatus status = event.callNextHandler();
-  if (isSettingValue()) {
-    if (!keepsValue())
-      ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
-    return status;
-  }
+  if (isSettingValue()) return status;
+  forgetGivenValue();
   const bool changed = propertyChanged(PropertyID::kValue);
   if (!isTracking()) {
     ignoreCode(callHandler("onChange"), kEventHappened);
@@ -53,6 +50,10 @@ OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
     ignoreCode(callHandler("onChanging"), kEventHappened);
   }
   return status;
+}
+
+void ThumbWidget::valueMoved() {
+  ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
 }
 
 // The value follows the platform's turn of the wheel, on either axis: away from the user, or to
