@@ -52,8 +52,13 @@ OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
   return status;
 }
 
+// As for a change that the control reports: the element is held, and a toolkit error goes to its
+// trace.
 void ThumbWidget::valueMoved() {
-  ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
+  handleEventFor(getElement(), [this] {
+    ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
+    return noErr;
+  });
 }
 
 // The value follows the platform's turn of the wheel, on either axis: away from the user, or to
