@@ -34,6 +34,20 @@ withPalette("a handler may remove the slider in mid-drag", addSlider, function (
   assertLog([]);
 });
 
+// Here a step is far finer than the control's units.
+withPalette("the wheel and the arrows move a value of large numbers", function (window) {
+  window.slider = logValues(window.add("slider", [0, 0, 115, 20], 5, 0, 1e12));
+  window.bar = logValues(window.add("scrollbar", [0, 30, 15, 230], 5, 0, 1e12));
+}, function (window) {
+  robot.wheel(window.slider, 3);
+  robot.wheel(window.slider, -1);
+  robot.click(window.bar, [7, 195]);
+  robot.click(window.bar, [7, 5]);
+  robot.click(window.bar, [7, 5]);
+  assertLog(["onChange 8", "onChange 7", "onChange 6", "onChanging 6", "onChange 5", "onChanging 5",
+             "onChange 4", "onChanging 4"]);
+});
+
 withPalette("a scroll bar moves by its step and its jump", function (window) {
   window.bar = logValues(window.add("scrollbar", [0, 0, 15, 200], 50, 0, 100));
   window.bar.stepdelta = 2;
@@ -78,7 +92,8 @@ withPalette("a progress bar fills in proportion", function (window) {
   assert(!isEmptyAt(window.busy, 190));
 });
 
-// The control cannot show NaN, so it stays where it was, and tells of no change.
+// The control cannot show NaN, so it stays where it was; a value that becomes NaN has moved all the
+// same, and a bound that becomes NaN leaves the value where it was.
 withPalette("a part that is no number is kept as it came", function () {}, function (window) {
   [["slider", 50, 0, 100], ["scrollbar", 50, 0, 100], ["progressbar", 50, 100]].forEach(function (kind) {
     ["value", "minvalue", "maxvalue"].forEach(function (member) {
@@ -91,7 +106,7 @@ withPalette("a part that is no number is kept as it came", function () {}, funct
                   [expected.minvalue, expected.value, expected.maxvalue], kind[0] + " " + member);
     });
   });
-  assertLog([]);
+  assertLog(["onChange NaN", "onChange NaN"]);
 });
 
 // NaN passes every comparison, so such a bound holds back no value, shown or not.
@@ -139,13 +154,28 @@ withPalette("bounds far out and infinite keep the value as given", function () {
   [["slider", "minvalue", Infinity, [Infinity, Infinity, Infinity], ["onChange Infinity"]],
    ["slider", "maxvalue", -Infinity, [-Infinity, -Infinity, -Infinity], ["onChange -Infinity"]],
    ["slider", "maxvalue", 1e12, [0, 30, 1e12], []], ["slider", "minvalue", -1e12, [-1e12, 30, 100], []],
-   ["scrollbar", "maxvalue", 1e12, [0, 30, 1e12], []], ["slider", "value", 123456789.25, [0, 100, 100], ["onChange 100"]]
+   ["scrollbar", "maxvalue", 1e12, [0, 30, 1e12], []], ["slider", "value", 123456789.25, [0, 100, 100], ["onChange 100"]],
+   // A move finer than the control's units is a move all the same, and a write of the value the
+   // element holds is none, whatever the control makes of either.
+   ["slider", "value", 50.0000001, [0, 50.0000001, 200], ["onChange 50.0000001"], [50, 0, 200]],
+   ["slider", "value", 50, [0, 50, 200], [], [50, 0, 200]],
+   ["slider", "value", 5e9 + 1, [0, 5e9 + 1, 1e12], ["onChange 5000000001"], [5e9, 0, 1e12]],
+   ["scrollbar", "value", 5e9 + 1, [0, 5e9 + 1, 1e12], [], [5e9 + 1, 0, 1e12]],
+   ["scrollbar", "minvalue", 5e9 + 1, [5e9 + 1, 5e9 + 1, 1e12], ["onChange 5000000001"], [5e9, 0, 1e12]],
+   ["slider", "value", 2147483647, [0, 2147483647, 1e12], ["onChange 2147483647"], [2147483646, 0, 1e12]],
+   ["slider", "value", 1e20, [0, 1e20, 1e300], ["onChange 100000000000000000000"], [0, 0, 1e300]],
+   ["slider", "value", 1e308, [-Infinity, 1e308, Infinity], ["onChange 1e+308"], [Infinity, -Infinity, Infinity]],
+   ["scrollbar", "value", NaN, [0, NaN, 100], ["onChange NaN"], [11, 0, 100]],
+   ["slider", "value", NaN, [0, NaN, 100], [], [NaN, 0, 100]],
+   ["slider", "value", 11, [0, 11, 100], ["onChange 11"], [NaN, 0, 100]]
   ].forEach(function (row) {
     [window, hidden].forEach(function (parent) {
-      var control = logValues(parent.add(row[0], undefined, 30, 0, 100));
+      var start = row[5] || [30, 0, 100];
+      var control = logValues(parent.add(row[0], undefined, start[0], start[1], start[2]));
       control[row[1]] = row[2];
-      assertEqual(readRange(control), row[3], row.slice(0, 3).join(" "));
-      if (parent === window) assertLog(row[4], row.slice(0, 3).join(" "));
+      var label = row.slice(0, 3).join(" ") + " from " + start.join(" ");
+      assertEqual(readRange(control), row[3], label);
+      if (parent === window) assertLog(row[4], label);
       log = [];
     });
   });

@@ -31,6 +31,8 @@ void widenUnlessNumber(double& bound, double present, double value, bool isMinim
   if (std::isnan(bound)) bound = isMinimum ? std::min(present, value) : std::max(present, value);
 }
 
+bool sameNumber(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 }  // namespace
 
 UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
@@ -40,32 +42,39 @@ UIWidget::RangeValue MacOS_HIViewSlidingValueWidget::getValue() {
 }
 
 // The control keeps its value inside its range, and tells of a change only when the value itself is
-// set. So the range first widens to take both values, the value moves, and then the range narrows:
-// a value that a new bound drags along is reported as a change. A handler of that report may set a
-// new range meanwhile, and the last one set is the one that stays.
+// set. So the range first widens to take both values, the value moves, and then the range narrows.
+//
+// Whether the value moved is told by the element's own numbers, not by the control's units: a
+// value finer than a unit, or beyond what the units reach, moves as much as any other. What the
+// control reports meanwhile is no news, and the move is told once the control holds the new
+// range; a handler may then set another, and the last one set is the one that stays.
 //
 // The control has no place for NaN: such a value stays as the control has it, and so does not
 // come back from it as a number that the element never held.
 void MacOS_HIViewSlidingValueWidget::setValue(const RangeValue& asked) {
   RangeValue value = asked;
   const RangeValue present = getValue();
+  const bool moves = !sameNumber(asked.value, givenValue_.value_or(present.value));
+  givenValue_ = asked.value;
   keepUnlessNaN(value.value, present.value);
   widenUnlessNumber(value.minimum, present.minimum, value.value, /*isMinimum=*/true);
   widenUnlessNumber(value.maximum, present.maximum, value.value, /*isMinimum=*/false);
-  ControlRef control = getControl();
-  const KtCore::ScopedValue setting(settingValue_, true);
-  const KtCore::ScopedValue keeping(keepsValue_,
-                                    toUnits(value.value) == GetControl32BitValue(control));
-  const bool rangeChanged = value.minimum != range_.minimum || value.maximum != range_.maximum;
-  range_ = value;
-  if (rangeChanged) updateScale();
-  SetControl32BitMinimum(control,
-                         std::min(toUnits(value.minimum), GetControl32BitMinimum(control)));
-  SetControl32BitMaximum(control,
-                         std::max(toUnits(value.maximum), GetControl32BitMaximum(control)));
-  SetControl32BitValue(control, toUnits(value.value));
-  SetControl32BitMinimum(control, toUnits(range_.minimum));
-  SetControl32BitMaximum(control, toUnits(range_.maximum));
+  {
+    ControlRef control = getControl();
+    const KtCore::ScopedValue setting(settingValue_, true);
+    const bool rangeChanged = value.minimum != range_.minimum || value.maximum != range_.maximum;
+    range_ = value;
+    if (rangeChanged) updateScale();
+    SetControl32BitMinimum(control,
+                           std::min(toUnits(value.minimum), GetControl32BitMinimum(control)));
+    SetControl32BitMaximum(control,
+                           std::max(toUnits(value.maximum), GetControl32BitMaximum(control)));
+    SetControl32BitValue(control, toUnits(value.value));
+    SetControl32BitMinimum(control, toUnits(range_.minimum));
+    SetControl32BitMaximum(control, toUnits(range_.maximum));
+  }
+  // Last: the handlers may remove the element, and this widget with it.
+  if (moves) valueMoved();
 }
 
 void MacOS_HIViewSlidingValueWidget::updateScale() {

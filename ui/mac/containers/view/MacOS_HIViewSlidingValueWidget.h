@@ -25,10 +25,15 @@ class MacOS_HIViewSlidingValueWidget : public MacOS_HIViewWidget {
 
   // True while `setValue` writes the control. The element then holds the values as they were
   // given, which the control holds only as far as its units reach: what it reports meanwhile is
-  // no news to the element. `keepsValue` tells whether the value stayed the same, and only the
-  // control's units for it moved with a new range.
+  // no news to the element.
   bool isSettingValue() const { return settingValue_; }
-  bool keepsValue() const { return keepsValue_; }
+
+  // Called at the end of a `setValue` that moved the value, by the element's numbers, from the
+  // one last given or, after `forgetGivenValue`, from the one the control holds.
+  virtual void valueMoved() {}
+
+  // For when the control moved by itself, and the element took its value from it.
+  void forgetGivenValue() { givenValue_.reset(); }
 
  private:
   void updateScale();
@@ -39,8 +44,8 @@ class MacOS_HIViewSlidingValueWidget : public MacOS_HIViewWidget {
   int32_t scaleExponent_ = 0;
   Deltas deltas_;
   std::optional<int32_t> trackingStart_;
+  std::optional<double> givenValue_;
   bool settingValue_ = false;
-  bool keepsValue_ = false;
 };
 
 }  // namespace Wexel

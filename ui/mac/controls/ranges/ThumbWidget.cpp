@@ -41,11 +41,8 @@ void ThumbWidget::moveValueBy(double distance) {
 
 OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
   const OSStatus status = event.callNextHandler();
-  if (isSettingValue()) {
-    if (!keepsValue())
-      ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
-    return status;
-  }
+  if (isSettingValue()) return status;
+  forgetGivenValue();
   const bool changed = propertyChanged(PropertyID::kValue);
   if (!isTracking()) {
     ignoreCode(callHandler("onChange"), kEventHappened);
@@ -53,6 +50,15 @@ OSStatus ThumbWidget::handleValueChanged(CarbonUIEvent& event) {
     ignoreCode(callHandler("onChanging"), kEventHappened);
   }
   return status;
+}
+
+// As for a change that the control reports: the element is held, and a toolkit error goes to its
+// trace.
+void ThumbWidget::valueMoved() {
+  handleEventFor(getElement(), [this] {
+    ignoreCode(callHandler(isTracking() ? "onChanging" : "onChange"), kEventHappened);
+    return noErr;
+  });
 }
 
 // The value follows the platform's turn of the wheel, on either axis: away from the user, or to

@@ -21,6 +21,7 @@ class ThumbWidget : public MacOS_HIViewSlidingValueWidget {
  private:
   static void liveTrackingAction(ControlRef control, ControlPartCode part);
 
+  void valueMoved() override;
   OSStatus handleValueChanged(CarbonUIEvent& event) override;
   OSStatus handleScrollWheel(CarbonUIEvent& event, bool horizontal, int32_t delta) override;
 };
